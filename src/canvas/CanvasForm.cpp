@@ -1,0 +1,56 @@
+#include "canvas/CanvasForm.h"
+
+#include "document/Module1.h"
+#include "engine/Units.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace canvas {
+
+CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QWidget* parent) : QMdiSubWindow(parent) {
+    setObjectName("CanvasForm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto* client = new QWidget;
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, engine::Color::system(engine::Color::ActiveBorder).resolve());
+    client->setPalette(pal);
+    Picture1 = new PictureBox(strokes, client);
+    setWidget(client);
+
+    // Load
+    setWindowTitle(QStringLiteral("キャンバス"));
+    engine::DrawingSurface& s = surface();
+    s.setBackColor(engine::Color::system(engine::Color::ActiveCaptionText));
+    s.setFillStyle(engine::DrawingSurface::DiagonalCross);
+    fitCanvas(10000);
+}
+
+void CanvasForm::fitCanvas(int size) {
+    const int outer = engine::units::twipsToPixels(size);
+    setFixedSize(outer, outer);
+    if (layout())
+        layout()->activate();
+    const QSize inner = widget()->size();
+    engine::DrawingSurface& s = surface();
+    s.setPixelSize(inner);
+    s.setScale(0, 0, size, size);
+    Picture1->move(0, 0);
+    Picture1->refresh();
+}
+
+void CanvasForm::fileNew(int size, document::Module1& undo) {
+    surface().setPicture(QImage());
+    fitCanvas(size);
+    undo.UndoReset();
+}
+
+void CanvasForm::closeEvent(QCloseEvent* event) {
+    emit unloaded();
+    QMdiSubWindow::closeEvent(event);
+}
+
+} // namespace canvas

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "canvas/PictureBox.h"
+
+#include <QMdiSubWindow>
+
+namespace document {
+class Module1;
+}
+
+namespace canvas {
+
+// The canvas window: a fixed tool-style child window holding the drawing surface
+// Picture1. Its size S (10000 or 5000) is the outer width and height in twips.
+class CanvasForm : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    explicit CanvasForm(engine::StrokeCycle& strokes, QWidget* parent = nullptr);
+
+    PictureBox* Picture1;
+    engine::DrawingSurface& surface() { return Picture1->surface(); }
+
+    // The window S twips square, the surface filling its client area with the
+    // canvas scale (0, 0)-(S, S).
+    void fitCanvas(int size);
+    // File > New: empty picture, canvas fitting for `size`, empty undo history.
+    void fileNew(int size, document::Module1& undo);
+
+  signals:
+    // The user closed the window: it and its picture are about to go.
+    void unloaded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace canvas

@@ -1,0 +1,69 @@
+#include "canvas/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace canvas {
+
+namespace {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return engine::LeftButton;
+    case Qt::RightButton:
+        return engine::RightButton;
+    case Qt::MiddleButton:
+        return engine::MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+PictureBox::PictureBox(engine::StrokeCycle& strokes, QWidget* parent)
+    : QWidget(parent), m_strokes(strokes) {
+    setObjectName("Picture1");
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("キャンバス"));
+}
+
+void PictureBox::refresh() {
+    if (size() != m_surface.pixelSize())
+        resize(m_surface.pixelSize());
+    const QRect dirty = m_surface.takeDirty();
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.drawImage(r.topLeft(), m_surface.view(), r);
+}
+
+QPointF PictureBox::unitsOf(const QMouseEvent* event) const {
+    return m_surface.toUnits(event->position());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = unitsOf(event);
+    m_strokes.mouseDown(buttonCode(event->button()), m_surface, float(at.x()), float(at.y()));
+    refresh();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = unitsOf(event);
+    m_strokes.mouseMove(m_surface, float(at.x()), float(at.y()));
+    refresh();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    m_strokes.mouseUp(buttonCode(event->button()));
+    refresh();
+}
+
+} // namespace canvas

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/DrawingSurface.h"
+#include "engine/StrokeCycle.h"
+
+#include <QWidget>
+
+namespace canvas {
+
+// Picture1: shows the drawing surface's persistent image at its own size and hands
+// mouse presses, moves and releases, in surface units, to the stroke cycle.
+class PictureBox : public QWidget {
+  public:
+    PictureBox(engine::StrokeCycle& strokes, QWidget* parent = nullptr);
+
+    engine::DrawingSurface& surface() { return m_surface; }
+    // Follows the surface's size and repaints what was drawn since the last call.
+    void refresh();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPointF unitsOf(const QMouseEvent* event) const;
+
+    engine::StrokeCycle& m_strokes;
+    engine::DrawingSurface m_surface;
+};
+
+} // namespace canvas

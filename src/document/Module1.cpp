@@ -1,0 +1,37 @@
+#include "document/Module1.h"
+
+#include "document/UndoForm.h"
+#include "engine/DrawingSurface.h"
+
+#include <QAction>
+
+namespace document {
+
+void Module1::UndoSnapshot() {
+    UndoForm& form = m_host.undoForm();
+    // The picture leaving the history lends its buffer to the new copy.
+    QImage recycled = form.PicUndo->takePicture();
+    form.PicUndo->setPicture(form.PicNow->picture());
+    form.PicNow->setPicture(QImage());
+    m_host.canvasSurface().copyImageInto(recycled);
+    form.PicNow->setPicture(recycled);
+    m_host.undoAction().setEnabled(true);
+}
+
+void Module1::UndoReset() {
+    UndoForm& form = m_host.undoForm();
+    form.PicUndo->setPicture(QImage());
+    form.PicNow->setPicture(QImage());
+    m_host.undoAction().setEnabled(false);
+}
+
+void Module1::UndoRestore() {
+    UndoForm& form = m_host.undoForm();
+    engine::DrawingSurface& canvas = m_host.canvasSurface();
+    canvas.setPicture(form.PicUndo->picture());
+    m_host.canvasChanged();
+    form.PicNow->setPicture(canvas.picture());
+    m_host.undoAction().setEnabled(false);
+}
+
+} // namespace document

@@ -1,0 +1,42 @@
+#pragma once
+
+class QAction;
+
+namespace engine {
+class DrawingSurface;
+}
+
+namespace document {
+
+class UndoForm;
+
+// Where the undo procedures find the canvas surface, the undo window and the
+// Edit > Undo action. Asking for the canvas or the undo window may create it.
+class UndoHost {
+  public:
+    virtual ~UndoHost() = default;
+    virtual engine::DrawingSurface& canvasSurface() = 0;
+    // Called after the canvas picture was replaced, so the canvas shows it.
+    virtual void canvasChanged() = 0;
+    virtual UndoForm& undoForm() = 0;
+    virtual QAction& undoAction() = 0;
+};
+
+// One level of undo, kept as the pictures of PicNow and PicUndo; the enabled state
+// of Edit > Undo says whether an undo is available.
+class Module1 {
+  public:
+    explicit Module1(UndoHost& host) : m_host(host) {}
+
+    // After a change: PicUndo := PicNow, PicNow := a copy of the canvas now; undo on.
+    void UndoSnapshot();
+    // Both pictures emptied; undo off.
+    void UndoReset();
+    // The canvas's background picture := PicUndo, PicNow := the same; undo off.
+    void UndoRestore();
+
+  private:
+    UndoHost& m_host;
+};
+
+} // namespace document

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/ImageBox.h"
+
+#include <QMdiSubWindow>
+
+namespace document {
+
+// The undo window: holds the two undo pictures, PicNow (the canvas after the
+// latest recorded change) and PicUndo (after the change before it). It is created
+// and hidden at start-up and never shown.
+class UndoForm : public QMdiSubWindow {
+  public:
+    explicit UndoForm(QWidget* parent = nullptr);
+
+    ImageBox* PicNow;
+    ImageBox* PicUndo;
+};
+
+} // namespace document

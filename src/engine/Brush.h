@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/DrawState.h"
+#include "engine/DrawingSurface.h"
+#include "engine/Randomizer.h"
+
+#include <QString>
+
+namespace engine {
+
+// The brush panel's fields that brushes read, by their names on the panel.
+enum class Field {
+    F0L1,
+    F0L2,
+    F0A1,
+    F0A2,
+    F2R1,
+    F2R2,
+    F3N,
+    F3L1,
+    F3L2,
+    F3A1,
+    F3A2,
+    F4N,
+    F4L1,
+    F4L2,
+    F4A1,
+    F4A2,
+    CmbF4S,
+    Text17,
+    Text18,
+    Combo4,
+    Text19,
+    Check3,
+};
+
+// What the stroke cycle and the brushes need of the rest of the program. Each is
+// asked at the moment it is needed: reading a field or a colour of a closed panel
+// brings that panel back with its initial values.
+class StrokeHost {
+  public:
+    virtual ~StrokeHost() = default;
+    virtual QString fieldText(Field field) = 0;
+    virtual void setFieldText(Field field, const QString& text) = 0;
+    virtual bool isTicked(Field field) = 0;
+    virtual Color mainColor() = 0;
+    virtual Color subColor() = 0;
+    // Pops up the canvas context menu at the pointer; returns when it has closed.
+    virtual void showCanvasMenu() = 0;
+    virtual void undoSnapshot() = 0;
+};
+
+// Everything one brush step works on.
+struct BrushContext {
+    DrawState& state;
+    DrawingSurface& surface;
+    StrokeHost& host;
+    RandomSource& random;
+
+    qint16 rnd(int slot, qint16 a, qint16 b) const { return FuncRnd(state, random, slot, a, b); }
+};
+
+// A brush is a press step, which captures its settings, and a move step, which
+// draws one whole figure. Positions are single-precision, in surface units.
+class Brush {
+  public:
+    virtual ~Brush() = default;
+    virtual void press(BrushContext& context, float x, float y) const = 0;
+    virtual void move(BrushContext& /*context*/, float /*x*/, float /*y*/) const {}
+    // Whether the stroke cycle sets the anchor to the press point after press().
+    virtual bool setsAnchor() const { return true; }
+};
+
+// The brush of BrushType `type`; nullptr for a type without one.
+const Brush* brushOf(quint8 type);
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/DrawingSurface.h"
+
+#include "engine/Units.h"
+
+#include <cstring>
+
+namespace engine {
+
+DrawingSurface::DrawingSurface(double twipsPerPixel) : m_twipsPerPixel(twipsPerPixel) {}
+
+DrawingSurface::DrawingSurface() : DrawingSurface(units::twipsPerPixel()) {}
+
+void DrawingSurface::setPixelSize(QSize size) {
+    size = size.expandedTo(QSize(0, 0));
+    if (size == m_image.size())
+        return;
+    endPainting();
+    QImage grown(size, QImage::Format_RGB32);
+    if (!grown.isNull()) {
+        grown.fill(m_backColor.resolve());
+        if (!m_image.isNull()) {
+            QPainter p(&grown);
+            p.drawImage(0, 0, m_image);
+        }
+    }
+    m_image = grown;
+    markDirty(QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+void DrawingSurface::setScale(double x1, double y1, double x2, double y2) {
+    const QSize size = m_image.size();
+    m_mode = ScaleMode::User;
+    m_origin = QPointF(x1, y1);
+    m_unitsPerPixel = QPointF(size.width() > 0 ? (x2 - x1) / size.width() : 1.0,
+                              size.height() > 0 ? (y2 - y1) / size.height() : 1.0);
+}
+
+void DrawingSurface::setScaleMode(ScaleMode mode) {
+    m_mode = mode;
+    m_origin = QPointF(0, 0);
+    const double unit = mode == ScaleMode::Twips ? m_twipsPerPixel : 1.0;
+    m_unitsPerPixel = QPointF(unit, unit);
+}
+
+double DrawingSurface::scaleWidth() const {
+    return m_image.width() * m_unitsPerPixel.x();
+}
+
+double DrawingSurface::scaleHeight() const {
+    return m_image.height() * m_unitsPerPixel.y();
+}
+
+QPointF DrawingSurface::toPixels(QPointF point) const {
+    return QPointF((point.x() - m_origin.x()) / m_unitsPerPixel.x(),
+                   (point.y() - m_origin.y()) / m_unitsPerPixel.y());
+}
+
+QPointF DrawingSurface::toUnits(QPointF pixels) const {
+    return QPointF(pixels.x() * m_unitsPerPixel.x() + m_origin.x(),
+                   pixels.y() * m_unitsPerPixel.y() + m_origin.y());
+}
+
+double DrawingSurface::xToPixels(double length) const {
+    return length / m_unitsPerPixel.x();
+}
+
+void DrawingSurface::setBackColor(Color color) {
+    m_backColor = color;
+    repaintBackground();
+}
+
+void DrawingSurface::setPicture(const QImage& picture) {
+    m_picture = picture;
+    if (!picture.isNull() && picture.size() != m_image.size()) {
+        endPainting();
+        m_image = QImage(picture.size(), QImage::Format_RGB32);
+    }
+    repaintBackground();
+}
+
+void DrawingSurface::repaintBackground() {
+    if (m_image.isNull())
+        return;
+    QPainter& p = painter();
+    p.fillRect(m_image.rect(), m_backColor.resolve());
+    if (!m_picture.isNull())
+        p.drawImage(0, 0, m_picture);
+    markDirty(QRectF(m_image.rect()));
+}
+
+QImage DrawingSurface::image() {
+    endPainting();
+    return m_image;
+}
+
+void DrawingSurface::copyImageInto(QImage& target) {
+    endPainting();
+    if (target.isDetached() && target.size() == m_image.size() &&
+        target.format() == m_image.format() && target.bytesPerLine() == m_image.bytesPerLine()) {
+        std::memcpy(target.bits(), m_image.constBits(), size_t(m_image.sizeInBytes()));
+        return;
+    }
+    target = m_image.copy();
+}
+
+QRect DrawingSurface::takeDirty() {
+    const QRect dirty = m_dirty & m_image.rect();
+    m_dirty = QRect();
+    return dirty;
+}
+
+void DrawingSurface::markDirty(const QRectF& pixels) {
+    m_dirty |= pixels.toAlignedRect();
+}
+
+QPainter& DrawingSurface::painter() {
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setBackgroundMode(Qt::TransparentMode);
+        m_penValid = false;
+    }
+    return m_painter;
+}
+
+void DrawingSurface::endPainting() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+const QPen& DrawingSurface::penFor(Color color) {
+    if (!m_penValid || m_penColor != color.value() || m_penWidth != m_drawWidth) {
+        m_pen = m_drawWidth <= 1 ? QPen(color.resolve(), 0)
+                                 : QPen(QBrush(color.resolve()), m_drawWidth, Qt::SolidLine,
+                                        Qt::RoundCap, Qt::RoundJoin);
+        m_penColor = color.value();
+        m_penWidth = m_drawWidth;
+        m_penValid = true;
+    }
+    return m_pen;
+}
+
+} // namespace engine

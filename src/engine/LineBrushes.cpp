@@ -1,0 +1,52 @@
+#include "engine/LineBrushes.h"
+
+#include "engine/BrushParam.h"
+
+#include <cmath>
+
+namespace engine {
+
+void captureSizeAndTilt(BrushContext& context, Field size1, Field size2, Field tilt1, Field tilt2) {
+    DrawState& s = context.state;
+    s.SizeA = context.host.fieldText(size1);
+    s.SizeB = context.host.fieldText(size2);
+    s.AngleA = context.host.fieldText(tilt1);
+    s.AngleB = toBrushParam(context.host.fieldText(tilt2));
+}
+
+void LineBrush::press(BrushContext& context, float, float) const {
+    captureSizeAndTilt(context, Field::F0L1, Field::F0L2, Field::F0A1, Field::F0A2);
+}
+
+void LineBrush::move(BrushContext& context, float x, float y) const {
+    DrawState& s = context.state;
+    const auto sizeA = toBrushParam(s.SizeA);
+    const auto sizeB = toBrushParam(s.SizeB);
+    const auto angleA = toBrushParam(s.AngleA);
+    if (!sizeA || !sizeB || !angleA || !s.AngleB)
+        return; // a field that is no 16-bit number: no figure for this move
+    const qint16 length = context.rnd(0, *sizeA, *sizeB);
+    const qint16 degrees = context.rnd(1, *angleA, *s.AngleB);
+    const float radians = float(degrees * 3.141592653 / 180.0);
+    const qint32 half = roundHalfEven(length / 2.0);
+    const double c = std::cos(double(radians));
+    const double sn = std::sin(double(radians));
+    s.X1 = half * c + x;
+    s.Y1 = roundHalfEven(y - half * sn);
+    s.X2 = x - half * c;
+    s.Y2 = roundHalfEven(half * sn + y);
+    context.surface.line(QPointF(float(s.X1), float(s.Y1)), QPointF(float(s.X2), float(s.Y2)),
+                         context.host.mainColor());
+}
+
+void FanBrush::press(BrushContext&, float, float) const {}
+
+void FanBrush::move(BrushContext& context, float x, float y) const {
+    DrawState& s = context.state;
+    s.X2 = x;
+    s.Y2 = roundHalfEven(y);
+    context.surface.line(QPointF(float(s.X1), float(s.Y1)), QPointF(float(s.X2), float(s.Y2)),
+                         context.host.mainColor());
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Brush.h"
+
+namespace engine {
+
+// Mouse buttons as the stroke cycle numbers them.
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// Turns the canvas's mouse presses, moves and releases into strokes of the current
+// brush. Positions are in the surface's current units, as single-precision values.
+class StrokeCycle {
+  public:
+    StrokeCycle(DrawState& state, RandomSource& random, StrokeHost& host)
+        : m_state(state), m_random(random), m_host(host) {}
+
+    // Left: starts a stroke (pen width, Drawing, the brush's press step, anchor).
+    // Right: the canvas context menu, then Drawing is cleared. Others: nothing.
+    void mouseDown(int button, DrawingSurface& surface, float x, float y);
+    // One whole figure of the current brush while a stroke is under way.
+    void mouseMove(DrawingSurface& surface, float x, float y);
+    // Left: ends the stroke, records the undo snapshot, deletes the text font.
+    void mouseUp(int button);
+
+    DrawState& state() { return m_state; }
+
+  private:
+    DrawState& m_state;
+    RandomSource& m_random;
+    StrokeHost& m_host;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "shell/MainMDI.h"
+
+#include "canvas/CanvasForm.h"
+#include "document/UndoForm.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace shell {
+
+MainMDI::MainMDI(engine::RandomSource* random)
+    : m_random(random ? *random : m_ownRandom), m_strokeHost(*this),
+      m_strokes(m_state, m_random, m_strokeHost), m_module1(*this) {
+    setObjectName("MainMDI");
+    setWindowTitle(QStringLiteral("Veltrane"));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setBackground(engine::Color::system(engine::Color::AppWorkspace).resolve());
+    setCentralWidget(m_mdi);
+    createMenus();
+    Load();
+}
+
+MainMDI::~MainMDI() {
+    // The child windows go before the state they point into.
+    delete m_mdi;
+}
+
+void MainMDI::adopt(QMdiSubWindow* child) {
+    m_mdi->addSubWindow(child);
+    child->show();
+}
+
+canvas::CanvasForm& MainMDI::canvasForm() {
+    if (!m_canvas) {
+        m_canvas = new canvas::CanvasForm(m_strokes);
+        adopt(m_canvas);
+    }
+    return *m_canvas;
+}
+
+document::UndoForm& MainMDI::undoForm() {
+    if (!m_undo) {
+        m_undo = new document::UndoForm;
+        adopt(m_undo);
+    }
+    return *m_undo;
+}
+
+canvas::CanvasForm* MainMDI::existingCanvasForm() const {
+    return m_canvas;
+}
+
+engine::DrawingSurface& MainMDI::canvasSurface() {
+    return canvasForm().surface();
+}
+
+void MainMDI::canvasChanged() {
+    canvasForm().Picture1->refresh();
+}
+
+void MainMDI::fileNew(int size) {
+    canvasForm().fileNew(size, m_module1);
+}
+
+} // namespace shell

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "document/Module1.h"
+#include "engine/DrawState.h"
+#include "engine/Randomizer.h"
+#include "engine/StrokeCycle.h"
+#include "shell/ShellStrokeHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace canvas {
+class CanvasForm;
+}
+namespace document {
+class UndoForm;
+}
+
+namespace shell {
+
+// The main window: a multiple-document window holding the child windows, the
+// menus and the program-wide state. Child windows are created on first use: each
+// accessor creates its window (running its Load) and shows it when it does not
+// exist, so every read of a closed window brings it back as new.
+class MainMDI : public QMainWindow, public document::UndoHost {
+  public:
+    explicit MainMDI(engine::RandomSource* random = nullptr);
+    ~MainMDI() override;
+
+    canvas::CanvasForm& canvasForm();
+    document::UndoForm& undoForm() override;
+    // The child windows as they are now, without creating them.
+    canvas::CanvasForm* existingCanvasForm() const;
+
+    engine::DrawState& drawState() { return m_state; }
+    engine::StrokeCycle& strokes() { return m_strokes; }
+    document::Module1& module1() { return m_module1; }
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // File > New for a canvas of `size` twips square.
+    void fileNew(int size);
+
+    QAction* MeEUndo = nullptr;
+    QMenu* MeRight1 = nullptr;
+
+  private:
+    // Start-up: runs once, before the window is first shown.
+    void Load();
+    void createMenus();
+    // Adds a newly created child to the workspace and shows it where new children come up.
+    void adopt(QMdiSubWindow* child);
+
+    engine::DrawingSurface& canvasSurface() override;
+    void canvasChanged() override;
+    QAction& undoAction() override { return *MeEUndo; }
+
+    engine::DrawState m_state;
+    engine::ClockSeededRandom m_ownRandom;
+    engine::RandomSource& m_random;
+    ShellStrokeHost m_strokeHost;
+    engine::StrokeCycle m_strokes;
+    document::Module1 m_module1;
+
+    QMdiArea* m_mdi = nullptr;
+    QPointer<canvas::CanvasForm> m_canvas;
+    QPointer<document::UndoForm> m_undo;
+};
+
+} // namespace shell
