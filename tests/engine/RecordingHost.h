@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Brush.h"
+
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <vector>
+
+// A StrokeHost for engine tests: field texts from a table, fixed colours, and a
+// count of the menus shown and the snapshots taken.
+class RecordingHost : public engine::StrokeHost {
+public:
+    QHash<engine::Field, QString> fields;
+    engine::Color main = engine::Color::rgb(0, 0, 0);
+    engine::Color sub = engine::Color::rgb(255, 255, 255);
+    int menusShown = 0;
+    int snapshots = 0;
+    int colourReads = 0;
+
+    QString fieldText(engine::Field field) override { return fields.value(field); }
+    void setFieldText(engine::Field field, const QString& text) override { fields[field] = text; }
+    bool isTicked(engine::Field field) override { return fields.value(field) == "1"; }
+    engine::Color mainColor() override {
+        ++colourReads;
+        return main;
+    }
+    engine::Color subColor() override {
+        ++colourReads;
+        return sub;
+    }
+    void showCanvasMenu() override { ++menusShown; }
+    void undoSnapshot() override { ++snapshots; }
+};
+
+// Random numbers from a script, then zeros; counts how many were drawn.
+class ScriptedRandom : public engine::RandomSource {
+public:
+    std::vector<float> values;
+    size_t drawn = 0;
+    float next() override { return drawn < values.size() ? values[drawn++] : (++drawn, 0.0f); }
+};
+
+// The bounding box of the pixels that differ from `background`; null when none.
+inline QRect inkBounds(const QImage& image, QRgb background) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+inline int inkCount(const QImage& image, QRgb background) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != background;
+    return n;
+}

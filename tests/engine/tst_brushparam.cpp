@@ -1,0 +1,65 @@
+#include "engine/BrushParam.h"
+
+#include <QTest>
+
+using engine::roundHalfEven;
+using engine::toBrushParam;
+
+class TestBrushParam : public QObject {
+    Q_OBJECT
+private slots:
+    void conversion_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("whole") << "500" << true << 500;
+        QTest::newRow("half down to even") << "2.5" << true << 2;
+        QTest::newRow("half up to even") << "3.5" << true << 4;
+        QTest::newRow("negative half") << "-2.5" << true << -2;
+        QTest::newRow("fraction below half") << "10.49" << true << 10;
+        QTest::newRow("spaces around") << "  7 " << true << 7;
+        QTest::newRow("exponent") << "1e3" << true << 1000;
+        QTest::newRow("top of range") << "32767" << true << 32767;
+        QTest::newRow("bottom of range") << "-32768" << true << -32768;
+        QTest::newRow("rounds past the top") << "32767.5" << false << 0;
+        QTest::newRow("rounds to the bottom") << "-32768.5" << true << -32768;
+        QTest::newRow("beyond range") << "40000" << false << 0;
+        QTest::newRow("huge") << "1e9" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("words") << "abc" << false << 0;
+        QTest::newRow("trailing junk") << "12px" << false << 0;
+        QTest::newRow("infinity") << "inf" << false << 0;
+        QTest::newRow("not a number") << "nan" << false << 0;
+        QTest::newRow("decimal comma") << "2,5" << false << 0;
+    }
+    void conversion() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const auto result = toBrushParam(text);
+        QCOMPARE(result.has_value(), valid);
+        if (valid)
+            QCOMPARE(int(*result), value);
+    }
+
+    void roundsHalvesToEven_data() {
+        QTest::addColumn<double>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("10.5") << 10.5 << 10;
+        QTest::newRow("11.5") << 11.5 << 12;
+        QTest::newRow("20.5") << 20.5 << 20;
+        QTest::newRow("21.5") << 21.5 << 22;
+        QTest::newRow("-0.5") << -0.5 << 0;
+        QTest::newRow("-1.5") << -1.5 << -2;
+        QTest::newRow("823.22") << 823.2233 << 823;
+        QTest::newRow("saturates") << 1e12 << 2147483647;
+    }
+    void roundsHalvesToEven() {
+        QFETCH(double, in);
+        QFETCH(int, out);
+        QCOMPARE(roundHalfEven(in), out);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBrushParam)
+#include "tst_brushparam.moc"
