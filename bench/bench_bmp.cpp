@@ -1,0 +1,94 @@
+// Saving and loading a 4000 x 4000 canvas in memory: the program's own BMP code
+// against Qt's BMP handler.
+#include "document/BmpFile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCanvasSide = 4000;
+
+const QImage& canvas() {
+    static const QImage image = [] {
+        QImage picture(kCanvasSide, kCanvasSide, QImage::Format_RGB32);
+        for (int y = 0; y < kCanvasSide; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < kCanvasSide; ++x)
+                row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
+        }
+        QPainter painter(&picture);
+        painter.setPen(QPen(Qt::black, 9));
+        for (int i = 0; i < kCanvasSide; i += 250)
+            painter.drawEllipse(QPoint(kCanvasSide / 2, kCanvasSide / 2), i / 2, i / 3);
+        return picture;
+    }();
+    return image;
+}
+
+const QByteArray& canvasFile() {
+    static const QByteArray bytes = [] {
+        QByteArray file;
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        document::writeBmp(canvas(), buffer);
+        return file;
+    }();
+    return bytes;
+}
+
+void saveOwn(benchmark::State& state) {
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!document::writeBmp(canvas(), buffer))
+            state.SkipWithError("write failed");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void saveQt(benchmark::State& state) {
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!canvas().save(&buffer, "BMP"))
+            state.SkipWithError("write failed");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void loadOwn(benchmark::State& state) {
+    for (auto _ : state) {
+        const QImage image = document::readBmp(canvasFile());
+        if (image.isNull())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void loadQt(benchmark::State& state) {
+    for (auto _ : state) {
+        const QImage image = QImage::fromData(canvasFile(), "BMP");
+        if (image.isNull())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void configure(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+BENCHMARK(saveOwn)->Apply(configure);
+BENCHMARK(saveQt)->Apply(configure);
+BENCHMARK(loadOwn)->Apply(configure);
+BENCHMARK(loadQt)->Apply(configure);
+
+BENCHMARK_MAIN();
