@@ -1,16 +1,29 @@
 #include "engine/BrushParam.h"
 
-#include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 
 std::optional<double> toNumber(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    // Parsed without the locale and without allocating: moves convert their
+    // captured texts at every figure.
+    char buffer[64];
+    int n = 0;
+    for (const QChar c : QStringView(text).trimmed()) {
+        if (c.unicode() > 0x7f || n == int(sizeof buffer))
+            return std::nullopt;
+        buffer[n++] = char(c.unicode());
+    }
+    const char* first = buffer;
+    const char* last = buffer + n;
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '-')
+        ++first; // from_chars takes no plus sign
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -24,7 +24,7 @@ void DrawingSurface::setPixelSize(QSize size) {
         }
     }
     m_image = grown;
-    markDirty(QRectF(QPointF(0, 0), QSizeF(size)));
+    markDirty(QRect(QPoint(0, 0), size));
 }
 
 void DrawingSurface::setScale(double x1, double y1, double x2, double y2) {
@@ -85,7 +85,7 @@ void DrawingSurface::repaintBackground() {
     p.fillRect(m_image.rect(), m_backColor.resolve());
     if (!m_picture.isNull())
         p.drawImage(0, 0, m_picture);
-    markDirty(QRectF(m_image.rect()));
+    markDirty(m_image.rect());
 }
 
 QImage DrawingSurface::image() {
@@ -109,16 +109,14 @@ QRect DrawingSurface::takeDirty() {
     return dirty;
 }
 
-void DrawingSurface::markDirty(const QRectF& pixels) {
-    m_dirty |= pixels.toAlignedRect();
-}
+void DrawingSurface::markDirty(const QRect& pixels) { m_dirty |= pixels; }
 
 QPainter& DrawingSurface::painter() {
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setBackgroundMode(Qt::TransparentMode);
-        m_penValid = false;
+        m_penApplied = false;
     }
     return m_painter;
 }
@@ -128,16 +126,16 @@ void DrawingSurface::endPainting() {
         m_painter.end();
 }
 
-const QPen& DrawingSurface::penFor(Color color) {
-    if (!m_penValid || m_penColor != color.value() || m_penWidth != m_drawWidth) {
-        m_pen = m_drawWidth <= 1 ? QPen(color.resolve(), 0)
-                                 : QPen(QBrush(color.resolve()), m_drawWidth, Qt::SolidLine,
-                                        Qt::RoundCap, Qt::RoundJoin);
-        m_penColor = color.value();
-        m_penWidth = m_drawWidth;
-        m_penValid = true;
-    }
-    return m_pen;
+void DrawingSurface::applyPen(QPainter& painter, Color color) {
+    if (m_penApplied && m_penColor == color.value() && m_penWidth == m_drawWidth)
+        return;
+    m_pen = m_drawWidth <= 1 ? QPen(color.resolve(), 0)
+                             : QPen(QBrush(color.resolve()), m_drawWidth, Qt::SolidLine,
+                                    Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(m_pen);
+    m_penColor = color.value();
+    m_penWidth = m_drawWidth;
+    m_penApplied = true;
 }
 
 } // namespace engine

@@ -99,8 +99,9 @@ class DrawingSurface {
   private:
     QPainter& painter();
     void repaintBackground();
-    void markDirty(const QRectF& pixels);
-    const QPen& penFor(Color color);
+    void markDirty(const QRect& pixels);
+    // Puts the pen for `color` and the draw width on the painter, unless it is on already.
+    void applyPen(QPainter& painter, Color color);
 
     double m_twipsPerPixel;
     QImage m_image;
@@ -117,7 +118,7 @@ class DrawingSurface {
 
     QPainter m_painter;
     QPen m_pen;
-    bool m_penValid = false;
+    bool m_penApplied = false;
     quint32 m_penColor = 0;
     int m_penWidth = 0;
     QRect m_dirty;

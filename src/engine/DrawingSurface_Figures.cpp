@@ -72,10 +72,10 @@ void DrawingSurface::line(QPointF from, QPointF to, Color color) {
         return;
     const QPoint pa = devicePoint(a), pb = devicePoint(b);
     QPainter& p = painter();
-    p.setPen(penFor(color));
+    applyPen(p, color);
     p.drawLine(pa, pb);
     const int grow = m_drawWidth / 2 + 1;
-    markDirty(QRectF(QRect(pa, pb).normalized().adjusted(-grow, -grow, grow, grow)));
+    markDirty(QRect(pa, pb).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
 void DrawingSurface::circle(QPointF centre, double radius) {
@@ -88,11 +88,11 @@ void DrawingSurface::circle(QPointF centre, double radius) {
     if (!bounds.intersects(QRectF(m_image.rect())))
         return;
     QPainter& p = painter();
-    p.setPen(penFor(m_foreColor));
+    applyPen(p, m_foreColor);
     const Qt::BrushStyle style = hatchOf(m_fillStyle);
     p.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(m_fillColor.resolve(), style));
     p.drawEllipse(c, r, r);
-    markDirty(bounds);
+    markDirty(bounds.toAlignedRect());
 }
 
 } // namespace engine
