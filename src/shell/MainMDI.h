@@ -4,6 +4,7 @@
 #include "engine/DrawState.h"
 #include "engine/Randomizer.h"
 #include "engine/StrokeCycle.h"
+#include "shell/MenuTree.h"
 #include "shell/ShellStrokeHost.h"
 
 #include <QMainWindow>
@@ -44,8 +45,7 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     // File > New for a canvas of `size` twips square.
     void fileNew(int size);
 
-    QAction* MeEUndo = nullptr;
-    QMenu* MeRight1 = nullptr;
+    MenuTree menus;
 
   private:
     // Start-up: runs once, before the window is first shown.
@@ -56,7 +56,7 @@ class MainMDI : public QMainWindow, public document::UndoHost {
 
     engine::DrawingSurface& canvasSurface() override;
     void canvasChanged() override;
-    QAction& undoAction() override { return *MeEUndo; }
+    QAction& undoAction() override { return *menus.MeEUndo; }
 
     engine::DrawState m_state;
     engine::ClockSeededRandom m_ownRandom;

@@ -37,7 +37,7 @@ engine::Color ShellStrokeHost::subColor() {
 }
 
 void ShellStrokeHost::showCanvasMenu() {
-    m_main.MeRight1->exec(QCursor::pos());
+    m_main.menus.MeRight1->exec(QCursor::pos());
 }
 
 void ShellStrokeHost::undoSnapshot() {
