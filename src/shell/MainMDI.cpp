@@ -4,6 +4,7 @@
 #include "document/UndoForm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
 
@@ -34,6 +35,8 @@ void MainMDI::adopt(QMdiSubWindow* child) {
 canvas::CanvasForm& MainMDI::canvasForm() {
     if (!m_canvas) {
         m_canvas = new canvas::CanvasForm(m_strokes);
+        connect(m_canvas, &canvas::CanvasForm::unloaded, this,
+                [this] { menus.MeTCanvas->setChecked(false); });
         adopt(m_canvas);
     }
     return *m_canvas;
@@ -57,6 +60,15 @@ engine::DrawingSurface& MainMDI::canvasSurface() {
 
 void MainMDI::canvasChanged() {
     canvasForm().Picture1->refresh();
+}
+
+void MainMDI::closeEvent(QCloseEvent* event) {
+    m_closing = true;
+    // The brush panel's close handler touches the canvas, so the canvas goes last.
+    for (QMdiSubWindow* child : {static_cast<QMdiSubWindow*>(m_canvas.data())})
+        if (child)
+            child->close();
+    event->accept();
 }
 
 void MainMDI::fileNew(int size) {

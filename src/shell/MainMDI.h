@@ -53,6 +53,16 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     void createMenus();
     // Adds a newly created child to the workspace and shows it where new children come up.
     void adopt(QMdiSubWindow* child);
+    // A view item's click: hide the window when the item was ticked, else show it
+    // (creating it anew when it was closed). Qt has inverted the tick already.
+    void toggleView(bool nowTicked, QMdiSubWindow* existing, QMdiSubWindow& (MainMDI::*show)());
+    QMdiSubWindow& showCanvas();
+
+protected:
+    // Closing the main window closes the child windows, running their close handlers.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
 
     engine::DrawingSurface& canvasSurface() override;
     void canvasChanged() override;
@@ -68,6 +78,7 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     QMdiArea* m_mdi = nullptr;
     QPointer<canvas::CanvasForm> m_canvas;
     QPointer<document::UndoForm> m_undo;
+    bool m_closing = false; // the main window is closing its children
 };
 
 } // namespace shell

@@ -3,17 +3,40 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+
+#include "canvas/CanvasForm.h"
+#include "shell/MenuShortcutFilter.h"
 
 namespace shell {
 
 void MainMDI::createMenus() {
     menus = buildMenuTree(*this);
+    qApp->installEventFilter(new MenuShortcutFilter(menuBar(), this));
     connect(menus.MeFN10x10, &QAction::triggered, this, [this] { fileNew(10000); });
     connect(menus.MeFN5x5, &QAction::triggered, this, [this] { fileNew(5000); });
     connect(menus.MeEUndo, &QAction::triggered, this, [this] { m_module1.UndoRestore(); });
+    connect(menus.MeTCanvas, &QAction::triggered, this, [this](bool ticked) {
+        toggleView(ticked, existingCanvasForm(), &MainMDI::showCanvas);
+    });
     // Exit leaves the event loop at once: no window is closed, no close handler runs.
     connect(menus.MeFEnd, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 }
+
+void MainMDI::toggleView(bool nowTicked, QMdiSubWindow* existing,
+                         QMdiSubWindow& (MainMDI::*show)()) {
+    if (!nowTicked) {
+        if (existing)
+            existing->hide();
+        return;
+    }
+    QMdiSubWindow& window = (this->*show)();
+    window.show();
+    m_mdi->setActiveSubWindow(&window);
+}
+
+QMdiSubWindow& MainMDI::showCanvas() { return canvasForm(); }
 
 } // namespace shell
