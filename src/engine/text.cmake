@@ -1,0 +1,4 @@
+# The text brush, its font layer and the mapping of the font box's fallback names.
+target_sources(veltrane_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FontNames.cpp
+)

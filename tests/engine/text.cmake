@@ -1,0 +1,1 @@
+veltrane_add_test(tst_textfontnames SOURCES tst_textfontnames.cpp LIBS veltrane_engine)
