@@ -1,0 +1,6 @@
+veltrane_add_test(tst_menus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_menus.cpp LIBS veltrane_shell)
+qt_add_executable(shutdown_child ${CMAKE_CURRENT_LIST_DIR}/shutdown_child.cpp)
+target_link_libraries(shutdown_child PRIVATE veltrane_shell Qt6::Test)
+veltrane_add_test(tst_shutdown SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shutdown.cpp LIBS Qt6::Core)
+target_compile_definitions(tst_shutdown PRIVATE SHUTDOWN_CHILD="$<TARGET_FILE:shutdown_child>")
+add_dependencies(tst_shutdown shutdown_child)

@@ -1,0 +1,227 @@
+#include "canvas/CanvasForm.h"
+#include "document/UndoForm.h"
+#include "engine/Units.h"
+#include "shell/MainMDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using shell::MainMDI;
+
+namespace {
+
+// The real main window, shown and active, so shortcuts reach its menu bar.
+struct Shell {
+    MainMDI window;
+    Shell() {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QAction* item(const char* name) { return window.findChild<QAction*>(name); }
+    void key(QKeyCombination k) { QTest::keyClick(&window, k.key(), k.keyboardModifiers()); }
+    // A short stroke with the line brush across the canvas's top left.
+    void stroke() {
+        QWidget* pic = window.canvasForm().Picture1;
+        QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseMove(pic, QPoint(60, 52));
+        QTest::mouseMove(pic, QPoint(70, 54));
+        QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(70, 54));
+    }
+    QImage canvasImage() { return window.canvasForm().surface().image(); }
+    QRgb blank() {
+        return engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb();
+    }
+    bool canvasIsBlank() {
+        const QImage img = canvasImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != blank())
+                    return false;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void barHoldsFileEditView() {
+        Shell s;
+        QStringList titles;
+        for (QAction* a : s.window.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"ファイル", "編集", "表示"}));
+    }
+
+    void items_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* n, const char* c, const char* k, bool e = true) {
+            QTest::newRow(n) << QString(n) << QString::fromUtf8(c) << QString(k) << e;
+        };
+        row("MeFN10x10", "10000×10000", "");
+        row("MeFN5x5", "5000×5000", "");
+        row("MeFOpen", "開く", "Ctrl+O");
+        row("MeFSave", "上書き保存", "Ctrl+S");
+        row("MeFSaveas", "名前を付けて保存", "");
+        row("MeFPrint", "印刷", "Ctrl+P");
+        row("MeFView", "クリップボードを起動", "Ctrl+K");
+        row("MeFEnd", "終了", "Ctrl+Q");
+        row("MeEUndo", "元に戻す", "Ctrl+Z", false);
+        row("MeECut", "切り取り", "Ctrl+X");
+        row("MeECopy", "コピー", "Ctrl+C");
+        row("MeEPaste", "貼り付け", "Ctrl+V");
+        row("MeTPalette", "パレット", "F1");
+        row("MeTBrush", "ブラシ", "F2");
+        row("MeTCanvas", "キャンバス", "F3");
+        row("MeRClear", "クリア", "");
+        row("MeRBackGround1", "背景色にする", "");
+        row("MeRBackGround2", "背景色にする", "");
+    }
+    void items() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, enabled);
+        Shell s;
+        QAction* a = s.item(name.toLatin1().constData());
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        QCOMPARE(a->isEnabled(), enabled);
+    }
+
+    void fileMenuOrderWithSeparators() {
+        Shell s;
+        QStringList entries;
+        for (QAction* a : s.window.menus.MeFile->actions())
+            entries << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(entries, QStringList({"新規作成", "開く", "上書き保存", "名前を付けて保存", "-",
+                                       "印刷", "-", "クリップボードを起動", "-", "終了"}));
+    }
+
+    void canvasContextMenuEntries() {
+        Shell s;
+        QStringList entries;
+        for (QAction* a : s.window.menus.MeRight1->actions())
+            entries << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(entries, QStringList({"クリア", "-", "切り取り", "コピー", "貼り付け"}));
+        // The pop-up menus are not in the menu bar.
+        QCOMPARE(s.window.menuBar()->actions().size(), 3);
+    }
+
+    void rightPressOnCanvasPopsUpItsMenu() {
+        Shell s;
+        QMenu* menu = s.window.menus.MeRight1;
+        bool shown = false;
+        QTimer::singleShot(0, menu, [&] {
+            shown = menu->isVisible();
+            menu->close();
+        });
+        QTest::mousePress(s.window.canvasForm().Picture1, Qt::RightButton, {}, QPoint(40, 40));
+        QVERIFY(shown);
+        QVERIFY(!s.window.drawState().Drawing);
+    }
+
+    void undoShortcutOnlyWhenEnabled() {
+        Shell s;
+        QSignalSpy undone(s.window.menus.MeEUndo, &QAction::triggered);
+        s.key(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(undone.count(), 0);
+        s.stroke();
+        QVERIFY(!s.canvasIsBlank());
+        QVERIFY(s.window.menus.MeEUndo->isEnabled());
+        s.key(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(undone.count(), 1);
+        QVERIFY(s.canvasIsBlank());
+        QVERIFY(!s.window.menus.MeEUndo->isEnabled());
+    }
+
+    void newCanvasCommandsFitAndEmptyHistory_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("size");
+        QTest::newRow("10000") << "MeFN10x10" << 10000;
+        QTest::newRow("5000") << "MeFN5x5" << 5000;
+    }
+    void newCanvasCommandsFitAndEmptyHistory() {
+        QFETCH(QString, item);
+        QFETCH(int, size);
+        Shell s;
+        s.stroke();
+        s.item(item.toLatin1().constData())->trigger();
+        QVERIFY(s.canvasIsBlank());
+        QVERIFY(!s.window.menus.MeEUndo->isEnabled());
+        QCOMPARE(s.window.canvasForm().surface().scaleWidth(), double(size));
+        QCOMPARE(s.window.canvasForm().width(), engine::units::twipsToPixels(size));
+    }
+
+    void canvasToggleTwiceKeepsTheDrawing() {
+        Shell s;
+        s.stroke();
+        const QImage drawn = s.canvasImage();
+        canvas::CanvasForm* form = &s.window.canvasForm();
+        s.key(Qt::Key_F3);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!s.window.menus.MeTCanvas->isChecked());
+        s.key(Qt::Key_F3);
+        QCOMPARE(&s.window.canvasForm(), form);
+        QVERIFY(form->isVisible());
+        QVERIFY(s.window.menus.MeTCanvas->isChecked());
+        QCOMPARE(s.canvasImage(), drawn);
+    }
+
+    void closedCanvasComesBackBlankWithHistoryKept() {
+        Shell s;
+        s.stroke();
+        const QImage recorded = s.window.undoForm().PicNow->picture();
+        QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
+        old->close();
+        QVERIFY(!s.window.menus.MeTCanvas->isChecked());
+        QTRY_VERIFY(old.isNull());
+        s.key(Qt::Key_F3);
+        QVERIFY(s.window.existingCanvasForm());
+        QVERIFY(s.window.existingCanvasForm()->isVisible());
+        QVERIFY(s.window.menus.MeTCanvas->isChecked());
+        QVERIFY(s.canvasIsBlank());
+        QCOMPARE(s.window.canvasForm().surface().scaleWidth(), 10000.0);
+        QCOMPARE(s.window.undoForm().PicNow->picture(), recorded);
+        QVERIFY(s.window.menus.MeEUndo->isEnabled());
+    }
+
+    // Touching a closed canvas brings it back without ticking its view item.
+    void touchingAClosedCanvasLeavesTheTickOff() {
+        Shell s;
+        QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
+        old->close();
+        QTRY_VERIFY(old.isNull());
+        s.window.menus.MeEUndo->setEnabled(true);
+        s.window.menus.MeEUndo->trigger(); // Undo reads the canvas
+        QVERIFY(s.window.existingCanvasForm());
+        QVERIFY(s.window.existingCanvasForm()->isVisible());
+        QVERIFY(!s.window.menus.MeTCanvas->isChecked());
+        s.key(Qt::Key_F3); // shows the visible window and sets the tick
+        QVERIFY(s.window.existingCanvasForm()->isVisible());
+        QVERIFY(s.window.menus.MeTCanvas->isChecked());
+    }
+
+    void undoWindowNeverShows() {
+        Shell s;
+        QVERIFY(!s.window.undoForm().isVisible());
+        s.stroke();
+        s.key(Qt::CTRL | Qt::Key_Z);
+        QVERIFY(!s.window.undoForm().isVisible());
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
