@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -467,7 +468,10 @@ void BmpDecoder::decodePalette(std::uint32_t* pixels, std::size_t stride, int& m
 
 void BmpDecoder::decodeBitFields(std::uint32_t* pixels, std::size_t stride) const {
     const std::uint8_t* data = m_file.data() + m_dataOffset;
-    const auto& [red, green, blue, alpha] = m_channels;
+    const Channel& red = m_channels[0];
+    const Channel& green = m_channels[1];
+    const Channel& blue = m_channels[2];
+    const Channel& alpha = m_channels[3];
     const auto convert = [&](std::uint32_t value) {
         const auto channel = [value](const Channel& c, std::uint32_t absent) {
             return c.max != 0 ? scaleTo8((value & c.mask) >> c.shift, c.max) : absent;
@@ -510,7 +514,21 @@ void BmpDecoder::decodeRgb24(std::uint32_t* pixels, std::size_t stride) const {
     for (int row = 0; row < m_height; ++row) {
         const std::uint8_t* src = data + std::size_t(row) * m_rowBytes;
         std::uint32_t* out = outputRow(pixels, stride, row);
-        for (int x = 0; x < m_width; ++x, src += 3)
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels at a time, from one 64-bit and one 32-bit load.
+            for (; x + 4 <= m_width; x += 4, src += 12) {
+                std::uint64_t low;
+                std::uint32_t high;
+                std::memcpy(&low, src, 8);
+                std::memcpy(&high, src + 8, 4);
+                out[x] = 0xff000000u | std::uint32_t(low);
+                out[x + 1] = 0xff000000u | std::uint32_t(low >> 24);
+                out[x + 2] = 0xff000000u | std::uint32_t(low >> 48) | high << 16;
+                out[x + 3] = 0xff000000u | high >> 8;
+            }
+        }
+        for (; x < m_width; ++x, src += 3)
             out[x] = opaque(src[2], src[1], src[0]);
     }
 }

@@ -2,14 +2,22 @@
 
 #include "document/BmpDecoder.h"
 
+#include <QBuffer>
 #include <QIODevice>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace document {
 namespace {
@@ -18,6 +26,69 @@ constexpr std::size_t kHeadersSize = 14 + 40;
 constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 DPI
 // Rows are converted into a buffer of about this size before each write.
 constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+
+// Asks the kernel to back the whole 2 MiB pages inside [begin, begin + bytes)
+// with huge pages. A canvas-sized picture is tens of MiB, and faulting that in
+// 4 KiB at a time costs more than converting its pixels.
+void adviseHugePages(void* begin, std::size_t bytes) {
+#ifdef __linux__
+    const auto first =
+        (reinterpret_cast<std::uintptr_t>(begin) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kHugePageBytes - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
+// An uninitialised 32-bit image; a large one on huge-page boundaries.
+QImage newImage(int width, int height, QImage::Format format) {
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    if (bytes < kHugePageBytes)
+        return QImage(width, height, format);
+    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    void* memory = std::aligned_alloc(kHugePageBytes, rounded);
+    if (!memory)
+        return QImage();
+    adviseHugePages(memory, rounded);
+    return QImage(
+        static_cast<uchar*>(memory), width, height, qsizetype(width) * 4, format,
+        [](void* pixels) { std::free(pixels); }, memory);
+}
+
+// Gives an in-memory target room for the whole file at once, in huge pages.
+void prepareBuffer(QBuffer& buffer, qint64 bytes) {
+    QByteArray& target = buffer.buffer();
+    const qint64 end = buffer.pos() + bytes;
+    if (end > target.capacity())
+        target.reserve(end);
+    adviseHugePages(target.data() + target.size(), std::size_t(target.capacity() - target.size()));
+}
+
+// Stores a row of 0xAARRGGBB pixels as blue, green, red bytes.
+void packRow(const QRgb* src, std::size_t width, std::uint8_t* dst) {
+    std::size_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four pixels at a time, as one 64-bit and one 32-bit store.
+        for (; x + 4 <= width; x += 4, dst += 12) {
+            const std::uint64_t low = std::uint64_t(src[x] & 0xffffff) |
+                                      std::uint64_t(src[x + 1] & 0xffffff) << 24 |
+                                      std::uint64_t(src[x + 2]) << 48;
+            const std::uint32_t high = (src[x + 2] >> 16 & 0xff) | src[x + 3] << 8;
+            std::memcpy(dst, &low, 8);
+            std::memcpy(dst + 8, &high, 4);
+        }
+    }
+    for (; x < width; ++x, dst += 3) {
+        const QRgb pixel = src[x];
+        dst[0] = std::uint8_t(pixel);
+        dst[1] = std::uint8_t(pixel >> 8);
+        dst[2] = std::uint8_t(pixel >> 16);
+    }
+}
 
 void put16(std::uint8_t* at, std::uint32_t value) {
     at[0] = std::uint8_t(value);
@@ -60,8 +131,8 @@ QImage readBmp(const QByteArray& bytes, QString* reason) {
     if (!decoder.isValid())
         return refuse(QString::fromStdString(decoder.error()));
 
-    QImage image(decoder.width(), decoder.height(),
-                 decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image = newImage(decoder.width(), decoder.height(),
+                            decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return refuse(QStringLiteral("not enough memory for the image"));
     if (!decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
@@ -94,6 +165,8 @@ bool writeBmp(const QImage& image, QIODevice& out) {
     if (out.write(reinterpret_cast<const char*>(head.data()), qint64(head.size())) !=
         qint64(head.size()))
         return false;
+    if (auto* buffer = qobject_cast<QBuffer*>(&out))
+        prepareBuffer(*buffer, qint64(pixelBytes));
 
     // The buffer starts zeroed and only the pixel bytes of each row are
     // overwritten, so the row padding stays zero.
@@ -104,14 +177,8 @@ bool writeBmp(const QImage& image, QIODevice& out) {
         const std::size_t rows = std::min(rowsPerChunk, rowsLeft);
         for (std::size_t i = 0; i < rows; ++i) {
             const int y = int(rowsLeft - 1 - i);
-            const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-            std::uint8_t* dst = chunk.data() + i * rowBytes;
-            for (std::size_t x = 0; x < width; ++x, dst += 3) {
-                const QRgb pixel = src[x];
-                dst[0] = std::uint8_t(pixel);
-                dst[1] = std::uint8_t(pixel >> 8);
-                dst[2] = std::uint8_t(pixel >> 16);
-            }
+            packRow(reinterpret_cast<const QRgb*>(source.constScanLine(y)), width,
+                    chunk.data() + i * rowBytes);
         }
         const qint64 bytes = qint64(rows * rowBytes);
         if (out.write(reinterpret_cast<const char*>(chunk.data()), bytes) != bytes)

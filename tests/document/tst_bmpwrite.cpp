@@ -1,6 +1,7 @@
 #include "document/BmpFile.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -106,10 +107,15 @@ void TestBmpWrite::roundTrip() {
 
     const QImage expected = opaqueCopy(image);
     QString reason;
-    const QImage ours = document::readBmp(bytes, &reason);
+    QImage ours = document::readBmp(bytes, &reason);
     QVERIFY2(!ours.isNull(), qPrintable(reason));
     QCOMPARE(ours.format(), QImage::Format_RGB32);
     QCOMPARE(ours, expected);
+    // The canvas paints on the picture it opened.
+    QPainter(&ours).fillRect(0, 0, 1, 1, Qt::red);
+    QCOMPARE(ours.pixel(0, 0), 0xffff0000u);
+    QCOMPARE(ours.pixel(ours.width() - 1, ours.height() - 1),
+             expected.pixel(ours.width() - 1, ours.height() - 1));
 
     const QImage qts = QImage::fromData(bytes, "BMP");
     QVERIFY(!qts.isNull());
