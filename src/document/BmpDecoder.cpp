@@ -150,6 +150,31 @@ bool BmpDecoder::parse() {
     m_width = int(width);
     m_height = int(height);
 
+    if (!chooseLayout(compression, os2v2))
+        return false;
+    const bool runLength =
+        m_layout == Layout::Rle4 || m_layout == Layout::Rle8 || m_layout == Layout::Rle24;
+    if (runLength && m_topDown)
+        return fail("RLE data cannot be stored top-down");
+
+    std::size_t maskBytes = 0;
+    if (m_layout == Layout::BitFields && !readMasks(headerSize, compression, maskBytes))
+        return false;
+
+    const std::size_t paletteStart = kFileHeaderSize + headerSize + maskBytes;
+    m_dataOffset = u32(file + 10);
+    if (m_dataOffset < paletteStart || m_dataOffset > size)
+        return fail("pixel data offset lies outside the file");
+    if (!readPalette(paletteStart, os2v1 ? 3 : 4, colorsUsed))
+        return false;
+    if (m_layout == Layout::Rgba64)
+        m_hasAlpha = true;
+    return checkPixelData(imageSize);
+}
+
+// Picks how the pixels are stored from the compression and depth. An OS/2 2.x
+// header gives compressions 3 and 4 other meanings than a Windows one.
+bool BmpDecoder::chooseLayout(std::uint32_t compression, bool os2v2) {
     const int bits = m_bitsPerPixel;
     switch (compression) {
     case Uncompressed:
@@ -194,24 +219,7 @@ bool BmpDecoder::parse() {
     default:
         return fail("unsupported compression");
     }
-    const bool runLength =
-        m_layout == Layout::Rle4 || m_layout == Layout::Rle8 || m_layout == Layout::Rle24;
-    if (runLength && m_topDown)
-        return fail("RLE data cannot be stored top-down");
-
-    std::size_t maskBytes = 0;
-    if (m_layout == Layout::BitFields && !readMasks(headerSize, compression, maskBytes))
-        return false;
-
-    const std::size_t paletteStart = kFileHeaderSize + headerSize + maskBytes;
-    m_dataOffset = u32(file + 10);
-    if (m_dataOffset < paletteStart || m_dataOffset > size)
-        return fail("pixel data offset lies outside the file");
-    if (!readPalette(paletteStart, os2v1 ? 3 : 4, colorsUsed))
-        return false;
-    if (m_layout == Layout::Rgba64)
-        m_hasAlpha = true;
-    return checkPixelData(imageSize);
+    return true;
 }
 
 bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
@@ -442,7 +450,6 @@ bool BmpDecoder::decode(std::uint32_t* pixels, std::size_t stride) {
 void BmpDecoder::decodePalette(std::uint32_t* pixels, std::size_t stride, int& maxIndex) const {
     const std::uint8_t* data = m_file.data() + m_dataOffset;
     const int bits = m_bitsPerPixel;
-    const int perByte = 8 / bits;
     const std::uint32_t indexMask = (1u << bits) - 1;
     std::uint32_t highest = 0;
     for (int row = 0; row < m_height; ++row) {
@@ -456,11 +463,13 @@ void BmpDecoder::decodePalette(std::uint32_t* pixels, std::size_t stride, int& m
             }
             continue;
         }
-        for (int x = 0; x < m_width; ++x) {
-            const int shift = 8 - bits * (x % perByte + 1);
-            const std::uint32_t index = (src[x / perByte] >> shift) & indexMask;
-            highest = std::max(highest, index);
-            out[x] = m_palette[index];
+        for (int x = 0; x < m_width; ++src) {
+            const std::uint32_t byte = *src;
+            for (int shift = 8 - bits; shift >= 0 && x < m_width; shift -= bits, ++x) {
+                const std::uint32_t index = (byte >> shift) & indexMask;
+                highest = std::max(highest, index);
+                out[x] = m_palette[index];
+            }
         }
     }
     maxIndex = int(highest);
@@ -474,7 +483,8 @@ void BmpDecoder::decodeBitFields(std::uint32_t* pixels, std::size_t stride) cons
     const Channel& alpha = m_channels[3];
     const auto convert = [&](std::uint32_t value) {
         const auto channel = [value](const Channel& c, std::uint32_t absent) {
-            return c.max != 0 ? scaleTo8((value & c.mask) >> c.shift, c.max) : absent;
+            const std::uint32_t bits = (value & c.mask) >> c.shift;
+            return c.max == 0 ? absent : c.max == 255 ? bits : scaleTo8(bits, c.max);
         };
         return channel(alpha, 255) << 24 | channel(red, 0) << 16 | channel(green, 0) << 8 |
                channel(blue, 0);

@@ -62,6 +62,7 @@ class BmpDecoder {
 
     bool fail(std::string reason);
     bool parse();
+    bool chooseLayout(std::uint32_t compression, bool os2v2);
     bool readMasks(std::size_t headerSize, std::uint32_t compression, std::size_t& maskBytes);
     bool readPalette(std::size_t start, std::size_t entrySize, std::uint32_t declared);
     bool checkPixelData(std::uint32_t imageSize);
