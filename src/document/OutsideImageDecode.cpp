@@ -1,0 +1,96 @@
+#include "document/OutsideImageDecode.h"
+
+#include "document/BmpDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStringList>
+
+namespace {
+
+// The offered image formats worth trying, most wanted first. The synthetic
+// application/x-qt-image is left out: asking for it decodes without limits.
+QStringList imageFormatsToTry(const QStringList& offered) {
+    static const QStringList preferred = {"image/png", "image/bmp", "image/x-bmp",
+                                          "image/x-ms-bmp"};
+    QStringList readable;
+    for (const QByteArray& type : QImageReader::supportedMimeTypes())
+        readable << QString::fromLatin1(type);
+
+    QStringList result;
+    for (const QString& format : preferred) {
+        if (offered.contains(format, Qt::CaseInsensitive))
+            result << format;
+    }
+    for (const QString& format : offered) {
+        if (format.startsWith("image/", Qt::CaseInsensitive) &&
+            readable.contains(format, Qt::CaseInsensitive) &&
+            !result.contains(format, Qt::CaseInsensitive))
+            result << format;
+    }
+    return result;
+}
+
+bool fitsLimits(QSize size) {
+    return document::imageSizeAllowed(size.width(), size.height());
+}
+
+// Qt refuses to decode images above an allocation limit of its own (128 MB
+// in Qt 6.4); while one offered image is decoded, the limit is the program's.
+class ProgramAllocationLimit {
+  public:
+    ProgramAllocationLimit() : m_previous(QImageReader::allocationLimit()) {
+        constexpr int programLimitMb = int(document::kMaxImageBytes / (1024 * 1024));
+        if (m_previous != 0 && m_previous < programLimitMb)
+            QImageReader::setAllocationLimit(programLimitMb);
+    }
+    ~ProgramAllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    ProgramAllocationLimit(const ProgramAllocationLimit&) = delete;
+    ProgramAllocationLimit& operator=(const ProgramAllocationLimit&) = delete;
+
+  private:
+    int m_previous;
+};
+
+enum class Outcome { Decoded, Unreadable, TooLarge };
+
+Outcome decodeBytes(QByteArray bytes, QImage& image) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        return Outcome::Unreadable;
+    // A format that cannot tell its size without decoding is not trusted.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return Outcome::Unreadable;
+    if (!fitsLimits(size))
+        return Outcome::TooLarge;
+    const ProgramAllocationLimit limit;
+    QImage decoded = reader.read();
+    if (decoded.isNull())
+        return Outcome::Unreadable;
+    if (!fitsLimits(decoded.size()))
+        return Outcome::TooLarge;
+    image = decoded;
+    return Outcome::Decoded;
+}
+
+} // namespace
+
+QImage decodeOfferedImage(const QMimeData& offered) {
+    for (const QString& format : imageFormatsToTry(offered.formats())) {
+        QImage image;
+        switch (decodeBytes(offered.data(format), image)) {
+        case Outcome::Decoded:
+            return image;
+        case Outcome::TooLarge:
+            // The same picture in another format is just as large.
+            return QImage();
+        case Outcome::Unreadable:
+            break;
+        }
+    }
+    return QImage();
+}

@@ -1,0 +1,16 @@
+#include "document/OutsideViewer.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+QString findProgramBesideOrOnPath(const QString& name, const QString& besideDir) {
+    const QString beside = QStandardPaths::findExecutable(name, {besideDir});
+    if (!beside.isEmpty())
+        return beside;
+    return QStandardPaths::findExecutable(name);
+}
+
+QString clipboardViewerPath() {
+    return findProgramBesideOrOnPath(QString::fromLatin1(clipboardViewerName),
+                                     QCoreApplication::applicationDirPath());
+}
