@@ -135,7 +135,8 @@ export HOME="$base/home"
 export VELTRANE_PDF_OUT="$base/pdf-out"
 unset LPDEST PRINTER
 
-"$cupsd_bin" -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" &
+# The scheduler ends with this script, even when the script is killed.
+setpriv --pdeathsig TERM "$cupsd_bin" -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" &
 cupsd_pid=$!
 
 for _ in $(seq 100); do

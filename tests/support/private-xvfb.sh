@@ -42,8 +42,9 @@ for number in $(seq 90 189); do
     if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then
         continue
     fi
-    # -displayfd reports the number once the server accepts connections.
-    Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+    # -displayfd reports the number once the server accepts connections; the
+    # server ends with this script, even when the script is killed.
+    setpriv --pdeathsig TERM Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
         3>"$base/ready" 2>"$base/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
