@@ -1,10 +1,8 @@
 #pragma once
 
-class QAction;
+#include "document/CanvasAccess.h"
 
-namespace engine {
-class DrawingSurface;
-}
+class QAction;
 
 namespace document {
 
@@ -12,12 +10,8 @@ class UndoForm;
 
 // Where the undo procedures find the canvas surface, the undo window and the
 // Edit > Undo action. Asking for the canvas or the undo window may create it.
-class UndoHost {
+class UndoHost : public CanvasAccess {
   public:
-    virtual ~UndoHost() = default;
-    virtual engine::DrawingSurface& canvasSurface() = 0;
-    // Called after the canvas picture was replaced, so the canvas shows it.
-    virtual void canvasChanged() = 0;
     virtual UndoForm& undoForm() = 0;
     virtual QAction& undoAction() = 0;
 };

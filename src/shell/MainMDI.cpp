@@ -10,9 +10,18 @@
 
 namespace shell {
 
-MainMDI::MainMDI(engine::RandomSource* random)
-    : m_random(random ? *random : m_ownRandom), m_strokeHost(*this),
-      m_strokes(m_state, m_random, m_strokeHost), m_module1(*this) {
+template <class T, class Own> static T& either(T* given, Own& own) {
+    return given ? *given : static_cast<T&>(own);
+}
+
+MainMDI::MainMDI(Seams seams)
+    : m_random(either(seams.random, m_ownRandom)),
+      m_fileDialog(either(seams.fileDialog, m_ownFileDialog)), m_strokeHost(*this),
+      m_strokes(m_state, m_random, m_strokeHost), m_module1(*this),
+      m_files(*this, m_fileDialog, either(seams.messages, m_ownMessages)),
+      m_edits(*this, m_module1,
+              {either(seams.clipboard, m_ownClipboard), either(seams.printer, m_ownPrinter),
+               either(seams.messages, m_ownMessages), either(seams.launcher, m_ownLauncher)}) {
     setObjectName("MainMDI");
     setWindowTitle(QStringLiteral("Veltrane"));
     m_mdi = new QMdiArea(this);

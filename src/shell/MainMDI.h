@@ -1,6 +1,13 @@
 #pragma once
 
+#include "document/EditCommands.h"
+#include "document/FileCommands.h"
+#include "document/FileDialog.h"
 #include "document/Module1.h"
+#include "document/RealClipboard.h"
+#include "document/RealLauncher.h"
+#include "document/RealMessageBox.h"
+#include "document/RealPrinter.h"
 #include "engine/DrawState.h"
 #include "engine/Randomizer.h"
 #include "engine/StrokeCycle.h"
@@ -23,13 +30,24 @@ class UndoForm;
 
 namespace shell {
 
+// Stand-ins a test hands the main window instead of the random generator, the
+// file dialog and the world outside; each one left null is the real one.
+struct Seams {
+    engine::RandomSource* random = nullptr;
+    document::FileDialog* fileDialog = nullptr;
+    MessageBox* messages = nullptr;
+    Clipboard* clipboard = nullptr;
+    Printer* printer = nullptr;
+    Launcher* launcher = nullptr;
+};
+
 // The main window: a multiple-document window holding the child windows, the
 // menus and the program-wide state. Child windows are created on first use: each
 // accessor creates its window (running its Load) and shows it when it does not
 // exist, so every read of a closed window brings it back as new.
 class MainMDI : public QMainWindow, public document::UndoHost {
   public:
-    explicit MainMDI(engine::RandomSource* random = nullptr);
+    explicit MainMDI(Seams seams = {});
     ~MainMDI() override;
 
     canvas::CanvasForm& canvasForm();
@@ -40,6 +58,8 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     engine::DrawState& drawState() { return m_state; }
     engine::StrokeCycle& strokes() { return m_strokes; }
     document::Module1& module1() { return m_module1; }
+    document::FileCommands& files() { return m_files; }
+    document::EditCommands& edits() { return m_edits; }
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // File > New for a canvas of `size` twips square.
@@ -58,12 +78,11 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     void toggleView(bool nowTicked, QMdiSubWindow* existing, QMdiSubWindow& (MainMDI::*show)());
     QMdiSubWindow& showCanvas();
 
-protected:
+  protected:
     // Closing the main window closes the child windows, running their close handlers.
     void closeEvent(QCloseEvent* event) override;
 
-private:
-
+  private:
     engine::DrawingSurface& canvasSurface() override;
     void canvasChanged() override;
     QAction& undoAction() override { return *menus.MeEUndo; }
@@ -71,9 +90,17 @@ private:
     engine::DrawState m_state;
     engine::ClockSeededRandom m_ownRandom;
     engine::RandomSource& m_random;
+    document::SystemFileDialog m_ownFileDialog{this};
+    RealMessageBox m_ownMessages{this};
+    RealClipboard m_ownClipboard;
+    RealPrinter m_ownPrinter;
+    RealLauncher m_ownLauncher;
+    document::FileDialog& m_fileDialog;
     ShellStrokeHost m_strokeHost;
     engine::StrokeCycle m_strokes;
     document::Module1 m_module1;
+    document::FileCommands m_files;
+    document::EditCommands m_edits;
 
     QMdiArea* m_mdi = nullptr;
     QPointer<canvas::CanvasForm> m_canvas;

@@ -18,6 +18,20 @@ void MainMDI::createMenus() {
     connect(menus.MeFN10x10, &QAction::triggered, this, [this] { fileNew(10000); });
     connect(menus.MeFN5x5, &QAction::triggered, this, [this] { fileNew(5000); });
     connect(menus.MeEUndo, &QAction::triggered, this, [this] { m_module1.UndoRestore(); });
+    connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_files.open(); });
+    connect(menus.MeFSave, &QAction::triggered, this, [this] { m_files.save(); });
+    connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_files.saveAs(); });
+    connect(menus.MeFPrint, &QAction::triggered, this, [this] { m_edits.print(); });
+    connect(menus.MeFView, &QAction::triggered, this, [this] { m_edits.startViewer(); });
+    // The context menu's items run the Edit menu's commands.
+    for (auto [item, command] : {std::pair{menus.MeECut, &document::EditCommands::cut},
+                                 std::pair{menus.MeRCut, &document::EditCommands::cut},
+                                 std::pair{menus.MeECopy, &document::EditCommands::copy},
+                                 std::pair{menus.MeRCopy, &document::EditCommands::copy},
+                                 std::pair{menus.MeEPaste, &document::EditCommands::paste},
+                                 std::pair{menus.MeRPaste, &document::EditCommands::paste},
+                                 std::pair{menus.MeRClear, &document::EditCommands::clear}})
+        connect(item, &QAction::triggered, this, [this, command] { (m_edits.*command)(); });
     connect(menus.MeTCanvas, &QAction::triggered, this, [this](bool ticked) {
         toggleView(ticked, existingCanvasForm(), &MainMDI::showCanvas);
     });
@@ -37,6 +51,8 @@ void MainMDI::toggleView(bool nowTicked, QMdiSubWindow* existing,
     m_mdi->setActiveSubWindow(&window);
 }
 
-QMdiSubWindow& MainMDI::showCanvas() { return canvasForm(); }
+QMdiSubWindow& MainMDI::showCanvas() {
+    return canvasForm();
+}
 
 } // namespace shell

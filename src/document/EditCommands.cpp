@@ -1,0 +1,55 @@
+#include "document/EditCommands.h"
+
+#include "document/Module1.h"
+#include "document/Outside.h"
+#include "document/OutsideViewer.h"
+#include "engine/DrawingSurface.h"
+
+namespace document {
+
+void EditCommands::copy() {
+    m_world.clipboard.clear();
+    m_world.clipboard.putImage(m_canvas.canvasSurface().image());
+}
+
+void EditCommands::cut() {
+    copy();
+    replacePicture(QImage());
+    m_undo.UndoSnapshot();
+}
+
+void EditCommands::paste() {
+    if (!m_world.clipboard.hasBitmap())
+        return;
+    const QImage picture = m_world.clipboard.image();
+    if (picture.isNull())
+        return;
+    replacePicture(picture);
+    m_undo.UndoSnapshot();
+}
+
+void EditCommands::clear() {
+    replacePicture(QImage());
+    m_undo.UndoSnapshot();
+}
+
+void EditCommands::print() {
+    if (!m_world.printer.printImage(m_canvas.canvasSurface().image()))
+        m_world.messages.inform(QStringLiteral("Veltrane"),
+                                QStringLiteral("プリンタが見つかりません"));
+}
+
+void EditCommands::startViewer() {
+    if (!m_world.clipboard.hasBitmap())
+        m_world.clipboard.clear();
+    const QString viewer = clipboardViewerPath();
+    if (!viewer.isEmpty())
+        m_world.launcher.startDetached(viewer);
+}
+
+void EditCommands::replacePicture(const QImage& picture) {
+    m_canvas.canvasSurface().setPicture(picture);
+    m_canvas.canvasChanged();
+}
+
+} // namespace document

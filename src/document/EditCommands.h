@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/CanvasAccess.h"
+
+#include <QImage>
+
+class Clipboard;
+class Launcher;
+class MessageBox;
+class Printer;
+
+namespace document {
+
+class Module1;
+
+// Print, the clipboard commands, Clear and the clipboard viewer. Cut, Clear and a
+// Paste that pasted record an undo snapshot; Copy and Print record none.
+class EditCommands {
+  public:
+    struct World {
+        Clipboard& clipboard;
+        Printer& printer;
+        MessageBox& messages;
+        Launcher& launcher;
+    };
+
+    EditCommands(CanvasAccess& canvas, Module1& undo, World world)
+        : m_canvas(canvas), m_undo(undo), m_world(world) {}
+
+    // The canvas as it shows, onto the clipboard as a bitmap.
+    void copy();
+    // Copy, then an empty canvas in its background colour.
+    void cut();
+    // The clipboard's bitmap as the canvas's picture; nothing without one.
+    void paste();
+    // An empty canvas in its background colour.
+    void clear();
+    // One page on the default printer with the canvas at its own size at the top
+    // left; "プリンタが見つかりません" when that fails.
+    void print();
+    // Starts the clipboard viewer without waiting; a clipboard without a bitmap is
+    // emptied first. When the viewer cannot start, nothing else happens.
+    void startViewer();
+
+  private:
+    void replacePicture(const QImage& picture);
+
+    CanvasAccess& m_canvas;
+    Module1& m_undo;
+    World m_world;
+};
+
+} // namespace document

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/CanvasAccess.h"
+
+#include <QString>
+
+class MessageBox;
+
+namespace document {
+
+class FileDialog;
+
+// Open, Save and Save As between the canvas and BMP files. FileName is the
+// current file: only Save As sets it, only Save reads it.
+class FileCommands {
+  public:
+    FileCommands(CanvasAccess& canvas, FileDialog& dialog, MessageBox& messages)
+        : m_canvas(canvas), m_dialog(dialog), m_messages(messages) {}
+
+    QString FileName;
+
+    // The chosen picture replaces the whole canvas. A cancelled dialog, or a file
+    // that is missing, unreadable or no BMP, changes nothing and says nothing.
+    void open();
+    // Writes the canvas to FileName, through Save As while there is none.
+    void save();
+    // Asks for a name, makes it FileName and writes the canvas there.
+    void saveAs();
+
+  private:
+    // Writes the canvas image whole or not at all: a file it replaces stays as it
+    // was unless the new one was written completely. Tells the user on failure.
+    bool write(const QString& path);
+
+    CanvasAccess& m_canvas;
+    FileDialog& m_dialog;
+    MessageBox& m_messages;
+};
+
+} // namespace document

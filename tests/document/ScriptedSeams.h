@@ -1,0 +1,113 @@
+#pragma once
+
+#include "document/CanvasAccess.h"
+#include "document/FileDialog.h"
+#include "document/Module1.h"
+#include "document/Outside.h"
+#include "document/UndoForm.h"
+#include "engine/DrawingSurface.h"
+
+#include <QAction>
+#include <QStringList>
+#include <deque>
+
+// A file dialog that answers from a script: each entry is the path the user
+// confirms, or an empty string for a cancel. It records the mode of each showing
+// and the name it proposed.
+class ScriptedDialog : public document::FileDialog {
+  public:
+    std::deque<QString> answers;
+    QStringList shown;    // "open" or "save", in order
+    QStringList proposed; // the file name each showing started with
+    QString filter;
+
+    void setFilter(const QString& f) override { filter = f; }
+    bool showOpen() override { return answer("open"); }
+    bool showSave() override { return answer("save"); }
+    QString fileName() const override { return m_name; }
+
+  private:
+    bool answer(const QString& mode) {
+        shown << mode;
+        proposed << m_name;
+        const QString a = answers.empty() ? QString() : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (a.isEmpty())
+            return false;
+        m_name = a;
+        return true;
+    }
+    QString m_name;
+};
+
+class RecordingMessages : public MessageBox {
+  public:
+    QStringList titles, texts;
+    void inform(const QString& title, const QString& text) override {
+        titles << title;
+        texts << text;
+    }
+};
+
+class ScriptedClipboard : public Clipboard {
+  public:
+    QImage held;
+    QString text; // what a text-only clipboard holds
+    int clears = 0;
+    void clear() override {
+        ++clears;
+        held = QImage();
+        text.clear();
+    }
+    void putImage(const QImage& image) override { held = image; }
+    bool hasBitmap() const override { return !held.isNull(); }
+    QImage image() const override { return held; }
+};
+
+class RecordingPrinter : public Printer {
+  public:
+    bool works = true;
+    QList<QImage> pages;
+    bool printImage(const QImage& image) override {
+        if (works)
+            pages << image;
+        return works;
+    }
+};
+
+class RecordingLauncher : public Launcher {
+  public:
+    bool works = true;
+    QStringList started;
+    bool startDetached(const QString& program, const QStringList&) override {
+        started << program;
+        return works;
+    }
+};
+
+// A 60 x 40 white canvas in pixels with a real undo history.
+struct CanvasFixture : document::UndoHost {
+    engine::DrawingSurface surface{15.0};
+    document::UndoForm form;
+    QAction undoItem;
+    document::Module1 undo{*this};
+
+    CanvasFixture() {
+        surface.setPixelSize(QSize(60, 40));
+        surface.setBackColor(engine::Color::rgb(255, 255, 255));
+        surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
+        undoItem.setEnabled(false);
+    }
+    engine::DrawingSurface& canvasSurface() override { return surface; }
+    void canvasChanged() override {}
+    document::UndoForm& undoForm() override { return form; }
+    QAction& undoAction() override { return undoItem; }
+
+    // A stroke: a red line across row y, then the release's snapshot.
+    void stroke(int y) {
+        surface.line(QPointF(0, y), QPointF(59, y), engine::Color::rgb(255, 0, 0));
+        undo.UndoSnapshot();
+    }
+    bool inked(int y) { return surface.image().pixel(30, y) == qRgb(255, 0, 0); }
+};
