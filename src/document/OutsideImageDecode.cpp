@@ -1,6 +1,7 @@
 #include "document/OutsideImageDecode.h"
 
 #include "document/BmpDecoder.h"
+#include "document/BmpFile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,17 +10,20 @@
 
 namespace {
 
+const QStringList& bmpNames() {
+    static const QStringList names = {"image/bmp", "image/x-bmp", "image/x-ms-bmp"};
+    return names;
+}
+
 // The offered image formats worth trying, most wanted first. The synthetic
 // application/x-qt-image is left out: asking for it decodes without limits.
 QStringList imageFormatsToTry(const QStringList& offered) {
-    static const QStringList preferred = {"image/png", "image/bmp", "image/x-bmp",
-                                          "image/x-ms-bmp"};
     QStringList readable;
     for (const QByteArray& type : QImageReader::supportedMimeTypes())
         readable << QString::fromLatin1(type);
 
     QStringList result;
-    for (const QString& format : preferred) {
+    for (const QString& format : QStringList{"image/png"} + bmpNames()) {
         if (offered.contains(format, Qt::CaseInsensitive))
             result << format;
     }
@@ -55,7 +59,7 @@ class ProgramAllocationLimit {
 
 enum class Outcome { Decoded, Unreadable, TooLarge };
 
-Outcome decodeBytes(QByteArray bytes, QImage& image) {
+Outcome decodeWithQt(QByteArray bytes, QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -81,8 +85,15 @@ Outcome decodeBytes(QByteArray bytes, QImage& image) {
 
 QImage decodeOfferedImage(const QMimeData& offered) {
     for (const QString& format : imageFormatsToTry(offered.formats())) {
+        if (bmpNames().contains(format, Qt::CaseInsensitive)) {
+            // Refuses what is over the limits, like anything it cannot read.
+            const QImage image = document::readBmp(offered.data(format));
+            if (!image.isNull())
+                return image;
+            continue;
+        }
         QImage image;
-        switch (decodeBytes(offered.data(format), image)) {
+        switch (decodeWithQt(offered.data(format), image)) {
         case Outcome::Decoded:
             return image;
         case Outcome::TooLarge:
