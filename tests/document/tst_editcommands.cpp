@@ -1,0 +1,158 @@
+#include "ScriptedSeams.h"
+#include "document/EditCommands.h"
+
+#include <QTest>
+
+using document::EditCommands;
+
+namespace {
+
+struct Edits {
+    CanvasFixture canvas;
+    ScriptedClipboard clipboard;
+    RecordingPrinter printer;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    EditCommands commands{canvas, canvas.undo, {clipboard, printer, messages, launcher}};
+
+    QImage image() { return canvas.surface.image(); }
+};
+
+QImage picture(QSize size, QColor colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+} // namespace
+
+class TestEditCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void printShowsTheStrokesOnTheBackground() {
+        Edits e;
+        e.canvas.stroke(5);
+        e.commands.print();
+        QCOMPARE(e.printer.pages.size(), 1);
+        QCOMPARE(e.printer.pages.first(), e.image());
+        QCOMPARE(e.printer.pages.first().pixel(30, 5), qRgb(255, 0, 0));
+        QCOMPARE(e.printer.pages.first().pixel(30, 6), qRgb(255, 255, 255));
+        QVERIFY(e.messages.texts.isEmpty());
+    }
+
+    void printShowsOpenedPictureWithLaterStrokes() {
+        Edits e;
+        e.canvas.surface.setPicture(picture(QSize(60, 40), Qt::blue));
+        e.canvas.surface.line(QPointF(0, 9), QPointF(59, 9), engine::Color::rgb(255, 0, 0));
+        e.commands.print();
+        const QImage page = e.printer.pages.first();
+        QCOMPARE(page.pixel(30, 9), qRgb(255, 0, 0));
+        QCOMPARE(page.pixel(30, 20), qRgb(0, 0, 255));
+    }
+
+    void printFailureSaysPrinterNotFound() {
+        Edits e;
+        e.printer.works = false;
+        const QImage before = e.image();
+        e.commands.print();
+        QCOMPARE(e.messages.titles, QStringList({"Veltrane"}));
+        QCOMPARE(e.messages.texts, QStringList({"プリンタが見つかりません"}));
+        QCOMPARE(e.image(), before);
+        QVERIFY(!e.canvas.undoItem.isEnabled());
+    }
+
+    void copyThenPasteKeepsTheLookAndRecordsASnapshot() {
+        Edits e;
+        e.canvas.stroke(5);
+        QImage recorded = e.canvas.form.PicNow->picture();
+        e.commands.copy();
+        QCOMPARE(e.clipboard.clears, 1);
+        QCOMPARE(e.clipboard.held, e.image());
+        QCOMPARE(e.canvas.form.PicNow->picture(), recorded); // Copy records nothing
+        const QImage before = e.image();
+        e.canvas.undoItem.setEnabled(false);
+        e.commands.paste();
+        QCOMPARE(e.image(), before);
+        QCOMPARE(e.canvas.surface.picture(), e.clipboard.held);
+        QVERIFY(e.canvas.undoItem.isEnabled());
+        QCOMPARE(e.canvas.form.PicUndo->picture(), recorded);
+    }
+
+    void pasteTakesThePicturesSize() {
+        Edits e;
+        e.clipboard.held = picture(QSize(90, 20), Qt::green);
+        e.commands.paste();
+        QCOMPARE(e.canvas.surface.pixelSize(), QSize(90, 20));
+        QCOMPARE(e.image().pixel(80, 10), qRgb(0, 255, 0));
+    }
+
+    void strokeCutUndoBringsTheCanvasBack() {
+        Edits e;
+        e.canvas.stroke(5);
+        const QImage drawn = e.image();
+        e.commands.cut();
+        QVERIFY(!e.canvas.inked(5));
+        QCOMPARE(e.image().pixel(0, 0), qRgb(255, 255, 255));
+        QVERIFY(e.canvas.undoItem.isEnabled());
+        e.canvas.undo.UndoRestore();
+        QCOMPARE(e.image(), drawn);
+        QCOMPARE(e.clipboard.held, drawn);
+    }
+
+    void clearEmptiesAndCanBeUndone() {
+        Edits e;
+        e.canvas.surface.setPicture(picture(QSize(60, 40), Qt::blue));
+        e.canvas.stroke(5);
+        e.commands.clear();
+        QVERIFY(e.canvas.surface.picture().isNull());
+        QCOMPARE(e.image().pixel(30, 20), qRgb(255, 255, 255));
+        e.canvas.undo.UndoRestore();
+        QVERIFY(e.canvas.inked(5));
+    }
+
+    void pasteWithOnlyTextChangesNothing() {
+        Edits e;
+        e.canvas.stroke(5);
+        e.clipboard.text = "just words";
+        const QImage before = e.image();
+        const QImage recorded = e.canvas.form.PicNow->picture();
+        e.canvas.undoItem.setEnabled(false);
+        e.commands.paste();
+        QCOMPARE(e.image(), before);
+        QCOMPARE(e.canvas.form.PicNow->picture(), recorded);
+        QVERIFY(!e.canvas.undoItem.isEnabled());
+    }
+
+    void viewerEmptiesAClipboardWithoutBitmap_data() {
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("text only: emptied") << false;
+        QTest::newRow("bitmap: left alone") << true;
+    }
+    void viewerEmptiesAClipboardWithoutBitmap() {
+        QFETCH(bool, bitmap);
+        Edits e;
+        if (bitmap)
+            e.clipboard.held = picture(QSize(4, 4), Qt::red);
+        else
+            e.clipboard.text = "words";
+        e.commands.startViewer();
+        QCOMPARE(e.clipboard.clears, bitmap ? 0 : 1);
+        QCOMPARE(e.clipboard.hasBitmap(), bitmap);
+        QCOMPARE(e.launcher.started.size(), 1);
+        QVERIFY(e.launcher.started.first().endsWith("veltrane-clipview"));
+    }
+
+    void viewerThatCannotStartChangesNothingElse() {
+        Edits e;
+        e.launcher.works = false;
+        e.clipboard.held = picture(QSize(4, 4), Qt::red);
+        const QImage before = e.image();
+        e.commands.startViewer();
+        QCOMPARE(e.image(), before);
+        QVERIFY(e.messages.texts.isEmpty());
+        QVERIFY(e.clipboard.hasBitmap());
+    }
+};
+
+QTEST_MAIN(TestEditCommands)
+#include "tst_editcommands.moc"
