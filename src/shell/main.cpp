@@ -1,9 +1,8 @@
 #include "shell/DisplayCheck.h"
 #include "shell/MainMDI.h"
+#include "shell/ToolkitTranslation.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -14,11 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
 
-    // The toolkit's own dialog texts in Japanese, like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    shell::installToolkitTranslation(app);
 
     shell::MainMDI window;
     window.showMaximized();
