@@ -1,17 +1,21 @@
 // The brush of each BrushType.
 #include "engine/Brush.h"
 #include "engine/LineBrushes.h"
+#include "engine/TextBrush.h"
 
 namespace engine {
 
 const Brush* brushOf(quint8 type) {
     static const LineBrush line;
     static const FanBrush fan;
+    static const TextBrush text;
     switch (type) {
     case 0:
         return &line;
     case 1:
         return &fan;
+    case 5:
+        return &text;
     default:
         return nullptr;
     }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/FontLayer.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <array>
+#include <optional>
 
 namespace engine {
 
@@ -91,6 +96,45 @@ class DrawingSurface {
     // or less draws nothing.
     void circle(QPointF centre, double radius);
 
+    // ---- Text ----------------------------------------------------------------
+    // The surface's own font: name, size in points, bold, italic. Setting any of
+    // them makes printing use it again in place of a font chosen with SelectObject.
+    // It starts as the platform's default font. setFontName refuses, keeping the
+    // current name, a family that is neither installed nor one of
+    // FallbackFontNames; setFontSize refuses sizes outside 0 < points <= 2160.
+    // Drawing on the surface is always persistent.
+    struct FontInfo {
+        QString name;
+        int weight = 400; // 400 normal, 700 bold
+        bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
+        int charSet = 1; // the default character set
+    };
+    bool setFontName(const QString& family);
+    bool setFontSize(double points);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+    FontInfo font() const;
+
+    // Top left of the next printed text, in current units.
+    QPointF textPosition() const { return m_textPosition; }
+    void setTextPosition(QPointF position) { m_textPosition = position; }
+    void setTextX(double x) { m_textPosition.setX(x); }
+    // Height of `text` in the surface's own font, in current vertical units: one
+    // line for each line of the text.
+    double textHeight(const QString& text);
+    // Prints one line of `text` at the text position, in the fore colour and the
+    // selected font, turned counter-clockwise by that font's escapement (900 reads
+    // upwards) about the text's top left; then x goes back to 0 and y down one line
+    // of that font. An empty text only moves the position.
+    void print(const QString& text);
+    // The font SelectObject chose for printing, NoFont for the surface's own;
+    // exchanging returns the one chosen before.
+    FontHandle selectedFont() const { return m_selectedFont; }
+    FontHandle exchangeSelectedFont(FontHandle font);
+    // ---- End of text --------------------------------------------------------
+
     // Device rectangle drawn on since the last call, then forgets it.
     QRect takeDirty();
     // Ends the open painter, if any; the next figure opens it again.
@@ -122,6 +166,22 @@ class DrawingSurface {
     quint32 m_penColor = 0;
     int m_penWidth = 0;
     QRect m_dirty;
+
+    // ---- Text ----------------------------------------------------------------
+    // Metrics of the last fonts measured, valid until the next call: building
+    // them costs far more than printing a line.
+    const QFontMetricsF& metricsOf(const QFont& font);
+    static QFont defaultFont();
+    struct CachedMetrics {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+    QFont m_ownFont = defaultFont();
+    FontHandle m_selectedFont = NoFont;
+    QPointF m_textPosition;
+    std::array<CachedMetrics, 2> m_metrics;
+    size_t m_nextMetricsSlot = 0;
+    // ---- End of text --------------------------------------------------------
 };
 
 } // namespace engine

@@ -1,1 +1,2 @@
 veltrane_add_test(tst_textfontnames SOURCES tst_textfontnames.cpp LIBS veltrane_engine)
+veltrane_add_test(tst_textbrush SOURCES tst_textbrush.cpp TextTestHost.h LIBS veltrane_engine)

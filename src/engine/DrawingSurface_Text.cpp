@@ -1,0 +1,110 @@
+// Text on the drawing surface: the surface's own font, the text position, text
+// height and printing.
+#include "engine/DrawingSurface.h"
+
+#include "engine/FontNames.h"
+
+#include <QTransform>
+
+namespace engine {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0; // 1440 twips and 72 points to the inch
+constexpr double MaxFontPoints = 2160.0;
+
+} // namespace
+
+QFont DrawingSurface::defaultFont() {
+    QFont font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+bool DrawingSurface::setFontName(const QString& family) {
+    if (!isUsableFamily(family))
+        return false;
+    m_ownFont.setFamily(family);
+    m_selectedFont = NoFont;
+    return true;
+}
+
+bool DrawingSurface::setFontSize(double points) {
+    if (!(points > 0 && points <= MaxFontPoints))
+        return false;
+    m_ownFont.setPixelSize(qMax(1, qRound(points * TwipsPerPoint / m_twipsPerPixel)));
+    m_selectedFont = NoFont;
+    return true;
+}
+
+void DrawingSurface::setFontBold(bool bold) {
+    m_ownFont.setBold(bold);
+    m_selectedFont = NoFont;
+}
+
+void DrawingSurface::setFontItalic(bool italic) {
+    m_ownFont.setItalic(italic);
+    m_selectedFont = NoFont;
+}
+
+DrawingSurface::FontInfo DrawingSurface::font() const {
+    FontInfo info;
+    info.name = m_ownFont.family();
+    info.weight = m_ownFont.bold() ? 700 : 400;
+    info.italic = m_ownFont.italic();
+    info.underline = m_ownFont.underline();
+    info.strikeOut = m_ownFont.strikeOut();
+    return info;
+}
+
+double DrawingSurface::textHeight(const QString& text) {
+    const qsizetype lines = text.count(u'\n') + 1;
+    return double(lines) * metricsOf(m_ownFont).height() * m_unitsPerPixel.y();
+}
+
+void DrawingSurface::print(const QString& text) {
+    const FontRecord* selected = fontRecord(m_selectedFont);
+    const QFont& font = selected ? selected->font : m_ownFont;
+    const QFontMetricsF& metrics = metricsOf(font);
+    const double lineHeight = metrics.height();
+    if (!text.isEmpty() && !m_image.isNull()) {
+        const QPointF topLeft = toPixels(m_textPosition);
+        QTransform placement;
+        placement.translate(topLeft.x(), topLeft.y());
+        if (selected && selected->escapement != 0)
+            placement.rotate(-selected->escapement / 10.0); // counter-clockwise on screen
+        // Italic and bold glyphs may reach a little beyond the advance.
+        const double margin = lineHeight / 2 + 2;
+        const QRectF ink(-margin, -margin, metrics.horizontalAdvance(text) + 2 * margin,
+                         lineHeight + 2 * margin);
+        QPainter& p = painter();
+        p.setTransform(placement);
+        p.setFont(font);
+        p.setPen(m_foreColor.resolve());
+        m_penApplied = false;
+        p.drawText(QPointF(0, metrics.ascent()), text);
+        p.resetTransform();
+        markDirty(placement.mapRect(ink).toAlignedRect());
+    }
+    m_textPosition = QPointF(0, m_textPosition.y() + lineHeight * m_unitsPerPixel.y());
+}
+
+FontHandle DrawingSurface::exchangeSelectedFont(FontHandle font) {
+    const FontHandle previous = m_selectedFont;
+    m_selectedFont = font;
+    return previous;
+}
+
+const QFontMetricsF& DrawingSurface::metricsOf(const QFont& font) {
+    for (CachedMetrics& entry : m_metrics) {
+        if (entry.metrics && entry.font == font)
+            return *entry.metrics;
+    }
+    CachedMetrics& entry = m_metrics[m_nextMetricsSlot];
+    m_nextMetricsSlot = (m_nextMetricsSlot + 1) % m_metrics.size();
+    entry.font = font;
+    entry.metrics.emplace(font);
+    return *entry.metrics;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/TextBrush.h"
+
+#include "engine/BrushParam.h"
+#include "engine/FontLayer.h"
+
+#include <limits>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+const QString UnusableFontMessage = QStringLiteral("使用不可フォント");
+const QString FallbackFontName = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Tilt in tenths of a degree, as the 16-bit product the font takes; nullopt when
+// it does not fit.
+std::optional<qint16> tenthsOf(qint16 tilt) {
+    const int tenths = int(tilt) * 10;
+    if (tenths < std::numeric_limits<qint16>::min() || tenths > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(tenths);
+}
+
+// Steps 4 to 12 of the press: size, colour, position, the tilted font and the
+// printing. False at the first step that fails.
+bool writeText(BrushContext& context, float x, float y) {
+    DrawState& s = context.state;
+    DrawingSurface& surface = context.surface;
+    StrokeHost& host = context.host;
+
+    const std::optional<double> points = toNumber(host.fieldText(Field::Text18));
+    if (!points || !surface.setFontSize(float(*points)))
+        return false;
+    surface.setForeColor(host.mainColor());
+    // The surface always draws persistently.
+    surface.setTextPosition(QPointF(x, y));
+    const qint32 height = roundHalfEven(surface.textHeight(host.fieldText(Field::Text17)));
+    const DrawingSurface::FontInfo font = surface.font();
+    const std::optional<qint16> tenths = tenthsOf(*s.TextTilt);
+    if (!tenths)
+        return false;
+    // A press without a release since the last one must not lose its font.
+    DeleteObject(s.TextFont);
+    s.TextFont = CreateFontA(height, 0, *tenths, *tenths, font.weight, font.italic, font.underline,
+                             font.strikeOut, font.charSet, 0, 0, 0, 0, font.name);
+    SelectObject(surface, s.TextFont);
+
+    const QString text = host.fieldText(Field::Text17);
+    if (!host.isTicked(Field::Check3)) {
+        surface.print(text);
+        return true;
+    }
+    for (const QChar c : text) {
+        surface.print(QString(c));
+        surface.setTextX(x);
+    }
+    return true;
+}
+
+} // namespace
+
+void TextBrush::press(BrushContext& context, float x, float y) const {
+    context.state.TextTilt = toBrushParam(context.host.fieldText(Field::Text19));
+    if (!context.state.TextTilt)
+        return; // a tilt that is no 16-bit number writes nothing
+    if (context.surface.setFontName(context.host.fieldText(Field::Combo4)) &&
+        writeText(context, x, y))
+        return;
+    context.host.setFieldText(Field::Combo4, UnusableFontMessage);
+    if (context.surface.setFontName(FallbackFontName))
+        writeText(context, x, y);
+}
+
+} // namespace engine
