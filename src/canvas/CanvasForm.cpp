@@ -5,10 +5,11 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMdiArea>
 
 namespace canvas {
 
-CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QWidget* parent) : QMdiSubWindow(parent) {
+CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QMdiArea& area) {
     setObjectName("CanvasForm");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,6 +21,7 @@ CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QWidget* parent) : QMdiSubW
     client->setPalette(pal);
     Picture1 = new PictureBox(strokes, client);
     setWidget(client);
+    area.addSubWindow(this);
 
     // Load
     setWindowTitle(QStringLiteral("キャンバス"));

@@ -15,7 +15,8 @@ namespace canvas {
 class CanvasForm : public QMdiSubWindow {
     Q_OBJECT
   public:
-    explicit CanvasForm(engine::StrokeCycle& strokes, QWidget* parent = nullptr);
+    // Joins `area` before its Load runs: the frame it gets there decides the client area.
+    CanvasForm(engine::StrokeCycle& strokes, QMdiArea& area);
 
     PictureBox* Picture1;
     engine::DrawingSurface& surface() { return Picture1->surface(); }

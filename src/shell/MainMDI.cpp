@@ -37,13 +37,14 @@ MainMDI::~MainMDI() {
 }
 
 void MainMDI::adopt(QMdiSubWindow* child) {
-    m_mdi->addSubWindow(child);
+    if (!child->mdiArea())
+        m_mdi->addSubWindow(child);
     child->show();
 }
 
 canvas::CanvasForm& MainMDI::canvasForm() {
     if (!m_canvas) {
-        m_canvas = new canvas::CanvasForm(m_strokes);
+        m_canvas = new canvas::CanvasForm(m_strokes, *m_mdi);
         connect(m_canvas, &canvas::CanvasForm::unloaded, this,
                 [this] { menus.MeTCanvas->setChecked(false); });
         adopt(m_canvas);
