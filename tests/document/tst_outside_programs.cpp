@@ -112,12 +112,12 @@ void TestOutsidePrograms::findsProgramBesideBeforePath() {
 }
 
 void TestOutsidePrograms::viewerIsFoundOnPath() {
-    QTemporaryDir pathDir;
+    QTemporaryDir pathDir, besideDir; // nothing beside the program
     const QString viewer = makeFile(pathDir.path(), clipboardViewerName, true);
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", pathDir.path().toLocal8Bit() + ':' + oldPath);
 
-    const QString found = clipboardViewerPath();
+    const QString found = findProgramBesideOrOnPath(clipboardViewerName, besideDir.path());
     qputenv("PATH", oldPath);
 
     QCOMPARE(found, viewer);

@@ -145,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestStrokeCycle)
+QTEST_MAIN(TestStrokeCycle) // fonts need the application's font database
 #include "tst_strokecycle.moc"
