@@ -168,19 +168,20 @@ class DrawingSurface {
     QRect m_dirty;
 
     // ---- Text ----------------------------------------------------------------
-    // Metrics of the last fonts measured, valid until the next call: building
-    // them costs far more than printing a line.
-    const QFontMetricsF& metricsOf(const QFont& font);
-    static QFont defaultFont();
-    struct CachedMetrics {
+    // The last fonts used, with their metrics; an entry stays valid until the
+    // next call. Printing with the kept font, whose glyph engine is already
+    // looked up, and its metrics costs far less than with a fresh equal font.
+    struct CachedFont {
         QFont font;
         std::optional<QFontMetricsF> metrics;
     };
+    const CachedFont& cached(const QFont& font);
+    static QFont defaultFont();
     QFont m_ownFont = defaultFont();
     FontHandle m_selectedFont = NoFont;
     QPointF m_textPosition;
-    std::array<CachedMetrics, 2> m_metrics;
-    size_t m_nextMetricsSlot = 0;
+    std::array<CachedFont, 2> m_fonts;
+    size_t m_nextFontSlot = 0;
     // ---- End of text --------------------------------------------------------
 };
 

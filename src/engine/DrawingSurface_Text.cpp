@@ -59,13 +59,13 @@ DrawingSurface::FontInfo DrawingSurface::font() const {
 
 double DrawingSurface::textHeight(const QString& text) {
     const qsizetype lines = text.count(u'\n') + 1;
-    return double(lines) * metricsOf(m_ownFont).height() * m_unitsPerPixel.y();
+    return double(lines) * cached(m_ownFont).metrics->height() * m_unitsPerPixel.y();
 }
 
 void DrawingSurface::print(const QString& text) {
     const FontRecord* selected = fontRecord(m_selectedFont);
-    const QFont& font = selected ? selected->font : m_ownFont;
-    const QFontMetricsF& metrics = metricsOf(font);
+    const CachedFont& font = cached(selected ? selected->font : m_ownFont);
+    const QFontMetricsF& metrics = *font.metrics;
     const double lineHeight = metrics.height();
     if (!text.isEmpty() && !m_image.isNull()) {
         const QPointF topLeft = toPixels(m_textPosition);
@@ -79,7 +79,7 @@ void DrawingSurface::print(const QString& text) {
                          lineHeight + 2 * margin);
         QPainter& p = painter();
         p.setTransform(placement);
-        p.setFont(font);
+        p.setFont(font.font);
         p.setPen(m_foreColor.resolve());
         m_penApplied = false;
         p.drawText(QPointF(0, metrics.ascent()), text);
@@ -95,16 +95,16 @@ FontHandle DrawingSurface::exchangeSelectedFont(FontHandle font) {
     return previous;
 }
 
-const QFontMetricsF& DrawingSurface::metricsOf(const QFont& font) {
-    for (CachedMetrics& entry : m_metrics) {
+const DrawingSurface::CachedFont& DrawingSurface::cached(const QFont& font) {
+    for (const CachedFont& entry : m_fonts) {
         if (entry.metrics && entry.font == font)
-            return *entry.metrics;
+            return entry;
     }
-    CachedMetrics& entry = m_metrics[m_nextMetricsSlot];
-    m_nextMetricsSlot = (m_nextMetricsSlot + 1) % m_metrics.size();
+    CachedFont& entry = m_fonts[m_nextFontSlot];
+    m_nextFontSlot = (m_nextFontSlot + 1) % m_fonts.size();
     entry.font = font;
     entry.metrics.emplace(font);
-    return *entry.metrics;
+    return entry;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace engine {
@@ -46,7 +47,20 @@ bool isUsableFamily(const QString& family) {
         if (name == family)
             return true;
     }
-    return QFontDatabase::hasFamily(family);
+    // Asking the font database costs a tenth of a millisecond, more than a whole
+    // press; the program installs no fonts of its own, so each answer is kept.
+    // The table is bounded against a user who types ever new names.
+    static QHash<QString, bool> known;
+    // The first question to a database not yet loaded misses localized names
+    // such as "IPAゴシック"; loading it first keeps the kept answers right.
+    [[maybe_unused]] static const bool loaded = !QFontDatabase::families().isEmpty();
+    if (const auto it = known.constFind(family); it != known.constEnd())
+        return *it;
+    if (known.size() >= 256)
+        known.clear();
+    const bool installed = QFontDatabase::hasFamily(family);
+    known.insert(family, installed);
+    return installed;
 }
 
 } // namespace engine

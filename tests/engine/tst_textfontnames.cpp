@@ -11,6 +11,12 @@ class TestTextFontNames : public QObject {
   private slots:
     void initTestCase() { engine::installFallbackFontSubstitutions(); }
 
+    // Runs first: the first question of the process is answered like any later one.
+    void localizedNameIsUsableFromTheFirstQuestion() {
+        QVERIFY(engine::isUsableFamily("IPAゴシック"));
+        QVERIFY(engine::isUsableFamily("IPAゴシック"));
+    }
+
     void fallbackNamesInOrder() {
         const QStringList expected{"ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ 明朝"};
         QStringList names;
@@ -42,6 +48,7 @@ class TestTextFontNames : public QObject {
         QTest::addColumn<bool>("usable");
         QTest::newRow("installed") << "IPAPGothic" << true;
         QTest::newRow("installed, other case") << "ipapgothic" << true;
+        QTest::newRow("localized") << "IPA P明朝" << true;
         QTest::newRow("fallback name") << "ＭＳ 明朝" << true;
         QTest::newRow("fallback message") << "使用不可フォント" << false;
         QTest::newRow("unknown") << "No Such Font 123" << false;

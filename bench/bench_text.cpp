@@ -1,0 +1,125 @@
+// Cost of one text-brush press (with its release) for a tilted 22-character line,
+// and the process memory across 10 000 presses, which shows any font left behind.
+#include "engine/FontLayer.h"
+#include "engine/FontNames.h"
+#include "engine/StrokeCycle.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using engine::Field;
+
+class TextHost final : public engine::StrokeHost {
+  public:
+    QString font = QStringLiteral("ＭＳ Ｐゴシック");
+    QString tilt = "30";
+    bool vertical = false;
+    QString fieldText(Field f) override {
+        switch (f) {
+        case Field::Text17:
+            return QStringLiteral("幾何学模様のペイントで文字を書いてみる例文字"); // 22 characters
+        case Field::Text18:
+            return "20";
+        case Field::Combo4:
+            return font;
+        case Field::Text19:
+            return tilt;
+        default:
+            return {};
+        }
+    }
+    void setFieldText(Field, const QString&) override {}
+    bool isTicked(Field f) override { return f == Field::Check3 && vertical; }
+    engine::Color mainColor() override { return engine::Color::rgb(200, 0, 0); }
+    engine::Color subColor() override { return engine::Color::rgb(255, 255, 255); }
+    void showCanvasMenu() override {}
+    void undoSnapshot() override {}
+};
+
+class ZeroRandom final : public engine::RandomSource {
+  public:
+    float next() override { return 0; }
+};
+
+struct TextRig {
+    engine::DrawState state;
+    TextHost host;
+    ZeroRandom random;
+    engine::StrokeCycle strokes{state, random, host};
+    engine::DrawingSurface surface{15.0};
+    int step = 0;
+
+    TextRig() {
+        surface.setPixelSize(QSize(667, 667));
+        surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
+        state.BrushType = 5;
+    }
+    // One click at the next of a few places on the canvas.
+    void click() {
+        step = (step + 1) % 64;
+        const float x = 100.0f + float(step * 7 % 300);
+        const float y = 300.0f + float(step * 13 % 300);
+        strokes.mouseDown(engine::LeftButton, surface, x, y);
+        strokes.mouseUp(engine::LeftButton);
+    }
+};
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_TextPress(benchmark::State& st, const char* tilt, bool vertical, const char* font) {
+    TextRig rig;
+    rig.host.font = QString::fromUtf8(font);
+    rig.host.tilt = tilt;
+    rig.host.vertical = vertical;
+    rig.click(); // first use loads the font
+    for (auto _ : st) {
+        rig.click();
+        benchmark::DoNotOptimize(rig.surface.takeDirty());
+    }
+    rig.surface.endPainting();
+}
+
+// 10 000 presses after a warm-up: the growth of the resident set and the fonts
+// still alive afterwards.
+void BM_TextPressMemory(benchmark::State& st) {
+    TextRig rig;
+    for (int i = 0; i < 1000; ++i)
+        rig.click();
+    long growth = 0;
+    for (auto _ : st) {
+        const long before = residentKiB();
+        for (int i = 0; i < 10000; ++i)
+            rig.click();
+        rig.surface.endPainting();
+        growth = residentKiB() - before;
+    }
+    st.counters["rss_growth_KiB"] = double(growth);
+    st.counters["live_fonts"] = engine::liveFontCount();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_TextPress, tilted30, "30", false, "ＭＳ Ｐゴシック");
+BENCHMARK_CAPTURE(BM_TextPress, tilted30_installed_family, "30", false, "IPAPGothic");
+BENCHMARK_CAPTURE(BM_TextPress, upright, "0", false, "ＭＳ Ｐゴシック");
+BENCHMARK_CAPTURE(BM_TextPress, tilted30_vertical, "30", true, "ＭＳ Ｐゴシック");
+BENCHMARK(BM_TextPressMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    engine::installFallbackFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
