@@ -12,6 +12,7 @@
 #include <QSize>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -91,6 +92,9 @@ class DrawingSurface {
 
     // A straight segment in `color` with the draw width.
     void line(QPointF from, QPointF to, Color color);
+    // Lines from each point to the next in `color`: the pixels and the dirty
+    // rectangle of line() for each pair in turn, for much less per line.
+    void polyline(std::span<const QPointF> points, Color color);
     // A circle around `centre` with a radius in horizontal units: outline in the
     // fore colour and draw width, interior by fill style and colour. A radius of 0
     // or less draws nothing.

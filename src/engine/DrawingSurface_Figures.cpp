@@ -1,15 +1,85 @@
-// Lines and circles on the drawing surface.
+// Lines and circles on the drawing surface, written straight into the image's
+// 32-bit pixels: a polygon or star of tens of thousands of edges has to fit in one
+// frame, which the general-purpose painter cannot do. Pixel (i, j) has its centre
+// at the device point (i, j), so a device point belongs to the pixel it rounds to.
 #include "engine/DrawingSurface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <span>
 
 namespace engine {
 
 namespace {
 
-// Clips the segment a-b to `box` (Liang-Barsky); false when nothing of it is inside.
+// The image's pixels as a figure writes them.
+struct Pixels {
+    quint32* bits;
+    qsizetype stride; // pixels from one row to the next
+    int width;
+    int height;
+
+    bool contains(int x, int y) const {
+        return unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height);
+    }
+    // Pixels x0..x1 of row y, as far as they lie on the image; y must be a row of
+    // it. Unless `Clipped`, x0..x1 must lie on the image too.
+    template <bool Clipped = true> void span(int y, int x0, int x1, quint32 ink) const {
+        if (Clipped) {
+            x0 = std::max(x0, 0);
+            x1 = std::min(x1, width - 1);
+        }
+        if (x0 <= x1)
+            fill(bits + y * stride + x0, x1 - x0 + 1, ink);
+    }
+    // n > 0 pixels from `at`. Runs of up to eight, the most a wide line's row
+    // takes, go as two stores that may overlap, saving the loop a short run costs.
+    static void fill(quint32* at, int n, quint32 ink) {
+        if (n >= 4 && n <= 8) {
+            const quint32 four[4] = {ink, ink, ink, ink};
+            std::memcpy(at, four, sizeof four);
+            std::memcpy(at + n - 4, four, sizeof four);
+        } else if (n >= 2 && n < 4) {
+            const quint32 two[2] = {ink, ink};
+            std::memcpy(at, two, sizeof two);
+            std::memcpy(at + n - 2, two, sizeof two);
+        } else {
+            std::fill(at, at + n, ink);
+        }
+    }
+    // Every eighth pixel of x0..x1 in row y, those whose x leaves `phase` modulo 8.
+    void everyEighth(int y, int x0, int x1, int phase, quint32 ink) const {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width - 1);
+        quint32* row = bits + y * stride;
+        for (int x = x0 + ((phase - x0) % 8 + 8) % 8; x <= x1; x += 8)
+            row[x] = ink;
+    }
+};
+
+Pixels pixelsOf(QImage& image) {
+    return {reinterpret_cast<quint32*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+            image.height()};
+}
+
+// A real pixel position as an int, held inside lo..hi first so that no value overflows.
+int clampedInt(double value, int lo, int hi) {
+    return int(std::clamp(value, double(lo), double(hi)));
+}
+
+// floor(value) held inside lo..hi, without a call into the maths library.
+int floorWithin(double value, int lo, int hi) {
+    return int(std::clamp(value, double(lo), double(hi)) - lo) + lo;
+}
+
+// Clips the segment a-b to `box` (Liang-Barsky); false when nothing of it is inside
+// or a coordinate is not finite.
 bool clipSegment(QPointF& a, QPointF& b, const QRectF& box) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
     double t0 = 0.0, t1 = 1.0;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
@@ -39,24 +109,211 @@ QPoint devicePoint(QPointF p) {
     return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5)));
 }
 
-Qt::BrushStyle hatchOf(int fillStyle) {
+// A one-pixel line from a to b, both ends included (Bresenham). The pixels do not
+// depend on the direction: the line is always walked along its main axis upwards.
+// Unless `Clipped`, every pixel of it must lie on the image.
+template <bool Clipped> void thinLine(const Pixels& px, QPoint a, QPoint b, quint32 ink) {
+    int dx = b.x() - a.x(), dy = b.y() - a.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    if ((alongX && dx < 0) || (!alongX && dy < 0)) {
+        std::swap(a, b);
+        dx = -dx;
+        dy = -dy;
+    }
+    const int major = alongX ? dx : dy;
+    const int minor = std::abs(alongX ? dy : dx);
+    const int minorSign = (alongX ? dy : dx) < 0 ? -1 : 1;
+    const int stepX = alongX ? 1 : 0, stepY = alongX ? 0 : 1;
+    const int sideX = alongX ? 0 : minorSign, sideY = alongX ? minorSign : 0;
+    const qsizetype step = stepX + stepY * px.stride, side = sideX + sideY * px.stride;
+    int x = a.x(), y = a.y();
+    qsizetype at = y * px.stride + x;
+    int error = 2 * minor - major;
+    for (int i = 0; i <= major; ++i) {
+        if (!Clipped || px.contains(x, y))
+            px.bits[at] = ink;
+        if (error > 0) {
+            at += side;
+            x += sideX;
+            y += sideY;
+            error -= 2 * major;
+        }
+        error += 2 * minor;
+        at += step;
+        x += stepX;
+        y += stepY;
+    }
+}
+
+// One side of a wide line's outline, as x over the rows: the arc of the disc
+// around the upper end above y1, the straight edge from y1 to y2, then the arc of
+// the disc around the lower end. `sign` is -1 for the left side, +1 for the right.
+struct OutlineSide {
+    double ax, ay, bx, by; // the upper and the lower end
+    double r2;             // squared radius of the end discs
+    double sign;
+    double y1, y2, x1; // the straight edge: from (x1, y1) down to y2
+    double slope;      // of the straight edge, x per row; unused when y2 == y1
+
+    // x at the rows first .. first + n - 1 into `x`; NaN where a row misses the
+    // outline. The three parts go in three plain loops.
+    void trace(int first, int n, double* x) const {
+        int i = 0;
+        const int arcEnd = std::clamp(int(std::ceil(y1)) - first, 0, n); // rows above y1
+        for (; i < arcEnd; ++i)
+            x[i] = arc(ax, ay, first + i);
+        const int edgeEnd = y2 > y1 ? std::clamp(int(std::floor(y2)) - first + 1, i, n) : i;
+        for (; i < edgeEnd; ++i)
+            x[i] = x1 + (first + i - y1) * slope;
+        for (; i < n; ++i)
+            x[i] = arc(bx, by, first + i);
+    }
+    double arc(double cx, double cy, double y) const {
+        const double e = y - cy, q = r2 - e * e;
+        return q > 0 ? cx + sign * std::sqrt(q) : std::numeric_limits<double>::quiet_NaN();
+    }
+};
+
+// A line `width` (2 or more) pixels wide with round ends: the pixels whose centres
+// lie closer than width / 2 to the segment. For an even width the segment runs
+// through pixel corners, half a pixel right of and below a and b, so that it
+// covers whole rows and columns evenly. Unless `Clipped`, every pixel of it must
+// lie on the image.
+template <bool Clipped>
+void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
+    if (a.y() > b.y() || (a.y() == b.y() && a.x() > b.x()))
+        std::swap(a, b); // a is the upper end; a level line runs to the right
+    const double shift = width % 2 == 0 ? 0.5 : 0.0;
+    const double ax = a.x() + shift, ay = a.y() + shift;
+    const double bx = b.x() + shift, by = b.y() + shift;
+    const double dx = bx - ax, dy = by - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double r = width / 2.0;
+    // The unit normal on the left of the walk from a to b (downwards, or to the
+    // right); a point takes the one of a level line.
+    const double nx = length > 0 ? -dy / length : 0.0, ny = length > 0 ? dx / length : 1.0;
+    const double slope = dy > 0 ? dx / dy : 0.0;
+    const OutlineSide left{ax,   ay,          bx,          by,          r * r,
+                           -1.0, ay + r * ny, by + r * ny, ax + r * nx, slope};
+    const OutlineSide right{ax,  ay,          bx,          by,          r * r,
+                            1.0, ay - r * ny, by - r * ny, ax - r * nx, slope};
+    int top = a.y() - width / 2, bottom = b.y() + width / 2;
+    if (Clipped) {
+        top = std::max(top, 0);
+        bottom = std::min(bottom, px.height - 1);
+    }
+    constexpr int Block = 64;
+    double lo[Block], hi[Block];
+    for (int first = top; first <= bottom; first += Block) {
+        const int n = std::min(Block, bottom - first + 1);
+        left.trace(first, n, lo);
+        right.trace(first, n, hi);
+        for (int i = 0; i < n; ++i)
+            if (lo[i] < hi[i]) // false for NaN too: the row misses the line
+                px.span<Clipped>(first + i, floorWithin(lo[i], -2, px.width) + 1,
+                                 -floorWithin(-hi[i], -px.width - 1, 2) - 1, ink);
+    }
+}
+
+// The lines of one call, in one colour and the draw width. Each segment is clipped
+// to the image grown by a margin, its ends rounded to pixels and drawn; segments
+// that cannot touch the image cost a few comparisons.
+class LineWriter {
+  public:
+    LineWriter(QImage& image, int width, Color color)
+        : m_px(pixelsOf(image)), m_width(width), m_ink(color.resolve().rgb()),
+          m_box(-(width + 2.0), -(width + 2.0), image.width() + 2 * (width + 2.0),
+                image.height() + 2 * (width + 2.0)) {}
+
+    // A segment between two device points.
+    void segment(QPointF a, QPointF b) {
+        if (!inBox(a) || !inBox(b)) {
+            if (bothBeyondOneSide(a, b) || !clipSegment(a, b, m_box))
+                return;
+        }
+        const QPoint pa = devicePoint(a), pb = devicePoint(b);
+        const int reach = m_width / 2 + 1; // what the pen covers beyond the ends, and more
+        const QRect bounds = QRect(pa, pb).normalized().adjusted(-reach, -reach, reach, reach);
+        const bool inside = m_px.contains(bounds.left(), bounds.top()) &&
+                            m_px.contains(bounds.right(), bounds.bottom());
+        if (m_width > 1)
+            inside ? wideLine<false>(m_px, pa, pb, m_width, m_ink)
+                   : wideLine<true>(m_px, pa, pb, m_width, m_ink);
+        else
+            inside ? thinLine<false>(m_px, pa, pb, m_ink) : thinLine<true>(m_px, pa, pb, m_ink);
+        m_dirty.push(bounds);
+    }
+    // The device rectangle the segments drew on, pen width included.
+    QRect dirty() const { return m_dirty.rect(); }
+
+  private:
+    bool inBox(QPointF p) const {
+        return p.x() >= m_box.left() && p.x() <= m_box.right() && p.y() >= m_box.top() &&
+               p.y() <= m_box.bottom();
+    }
+    bool bothBeyondOneSide(QPointF a, QPointF b) const {
+        return (a.x() < m_box.left() && b.x() < m_box.left()) ||
+               (a.x() > m_box.right() && b.x() > m_box.right()) ||
+               (a.y() < m_box.top() && b.y() < m_box.top()) ||
+               (a.y() > m_box.bottom() && b.y() > m_box.bottom());
+    }
+    // A union of rectangles kept as plain bounds.
+    struct Bounds {
+        int left = std::numeric_limits<int>::max(), top = left;
+        int right = std::numeric_limits<int>::min(), bottom = right;
+        void push(const QRect& r) {
+            left = std::min(left, r.left());
+            top = std::min(top, r.top());
+            right = std::max(right, r.right());
+            bottom = std::max(bottom, r.bottom());
+        }
+        QRect rect() const {
+            return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        }
+    };
+
+    Pixels m_px;
+    int m_width;
+    quint32 m_ink;
+    QRectF m_box;
+    Bounds m_dirty;
+};
+
+// The interior pixels x0..x1 of row y of a circle in `fillStyle`. The hatches
+// repeat every 8 pixels from the image's top left; between their lines the image
+// keeps what it had. Transparent draws nothing.
+void fillRow(const Pixels& px, int fillStyle, int y, int x0, int x1, quint32 ink) {
+    constexpr int HorizontalPhase = 3, VerticalPhase = 4;
+    const int row = y % 8;
     switch (fillStyle) {
     case DrawingSurface::Solid:
-        return Qt::SolidPattern;
+        px.span(y, x0, x1, ink);
+        break;
     case DrawingSurface::HorizontalLines:
-        return Qt::HorPattern;
+        if (row == HorizontalPhase)
+            px.span(y, x0, x1, ink);
+        break;
     case DrawingSurface::VerticalLines:
-        return Qt::VerPattern;
-    case DrawingSurface::DiagonalDown:
-        return Qt::FDiagPattern;
-    case DrawingSurface::DiagonalUp:
-        return Qt::BDiagPattern;
+        px.everyEighth(y, x0, x1, VerticalPhase, ink);
+        break;
+    case DrawingSurface::DiagonalDown: // x - y constant: down to the right
+        px.everyEighth(y, x0, x1, row, ink);
+        break;
+    case DrawingSurface::DiagonalUp: // x + y constant: up to the right
+        px.everyEighth(y, x0, x1, 7 - row, ink);
+        break;
     case DrawingSurface::Cross:
-        return Qt::CrossPattern;
+        if (row == HorizontalPhase)
+            px.span(y, x0, x1, ink);
+        else
+            px.everyEighth(y, x0, x1, VerticalPhase, ink);
+        break;
     case DrawingSurface::DiagonalCross:
-        return Qt::DiagCrossPattern;
+        px.everyEighth(y, x0, x1, row, ink);
+        px.everyEighth(y, x0, x1, 7 - row, ink);
+        break;
     default:
-        return Qt::NoBrush;
+        break;
     }
 }
 
@@ -65,17 +322,22 @@ Qt::BrushStyle hatchOf(int fillStyle) {
 void DrawingSurface::line(QPointF from, QPointF to, Color color) {
     if (m_image.isNull())
         return;
-    QPointF a = toPixels(from), b = toPixels(to);
-    const double margin = m_drawWidth + 2.0;
-    const QRectF box(-margin, -margin, m_image.width() + 2 * margin, m_image.height() + 2 * margin);
-    if (!clipSegment(a, b, box))
+    LineWriter writer(m_image, m_drawWidth, color);
+    writer.segment(toPixels(from), toPixels(to));
+    markDirty(writer.dirty());
+}
+
+void DrawingSurface::polyline(std::span<const QPointF> points, Color color) {
+    if (m_image.isNull() || points.size() < 2)
         return;
-    const QPoint pa = devicePoint(a), pb = devicePoint(b);
-    QPainter& p = painter();
-    applyPen(p, color);
-    p.drawLine(pa, pb);
-    const int grow = m_drawWidth / 2 + 1;
-    markDirty(QRect(pa, pb).normalized().adjusted(-grow, -grow, grow, grow));
+    LineWriter writer(m_image, m_drawWidth, color);
+    QPointF from = toPixels(points[0]);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF to = toPixels(points[i]);
+        writer.segment(from, to);
+        from = to;
+    }
+    markDirty(writer.dirty());
 }
 
 void DrawingSurface::circle(QPointF centre, double radius) {
@@ -83,15 +345,40 @@ void DrawingSurface::circle(QPointF centre, double radius) {
         return;
     const QPointF c = toPixels(centre);
     const double r = xToPixels(radius);
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(r))
+        return;
     const double reach = r + m_drawWidth + 2.0;
     const QRectF bounds(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach);
     if (!bounds.intersects(QRectF(m_image.rect())))
         return;
-    QPainter& p = painter();
-    applyPen(p, m_foreColor);
-    const Qt::BrushStyle style = hatchOf(m_fillStyle);
-    p.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(m_fillColor.resolve(), style));
-    p.drawEllipse(c, r, r);
+    // The outline is the ring of pixels whose centres lie more than r - w/2 and at
+    // most r + w/2 from the centre; the interior is what the ring encloses.
+    const double outer = r + m_drawWidth / 2.0, inner = r - m_drawWidth / 2.0;
+    const Pixels px = pixelsOf(m_image);
+    const quint32 outline = m_foreColor.resolve().rgb(), fill = m_fillColor.resolve().rgb();
+    const int last = px.width; // column bounds a span may be clipped to
+    const int top = clampedInt(std::ceil(c.y() - outer), 0, px.height - 1);
+    const int bottom = clampedInt(std::floor(c.y() + outer), 0, px.height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const double e = y - c.y();
+        const double outerSq = outer * outer - e * e;
+        if (outerSq < 0)
+            continue;
+        const double half = std::sqrt(outerSq);
+        const int left = clampedInt(std::ceil(c.x() - half), -1, last);
+        const int right = clampedInt(std::floor(c.x() + half), -1, last);
+        const double innerSq = inner > 0 ? inner * inner - e * e : -1.0;
+        if (innerSq < 0) {
+            px.span(y, left, right, outline);
+            continue;
+        }
+        const double innerHalf = std::sqrt(innerSq);
+        const int innerLeft = clampedInt(std::ceil(c.x() - innerHalf), -1, last);
+        const int innerRight = clampedInt(std::floor(c.x() + innerHalf), -1, last);
+        px.span(y, left, innerLeft - 1, outline);
+        px.span(y, innerRight + 1, right, outline);
+        fillRow(px, m_fillStyle, y, innerLeft, innerRight, fill);
+    }
     markDirty(bounds.toAlignedRect());
 }
 

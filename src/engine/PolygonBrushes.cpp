@@ -1,0 +1,138 @@
+#include "engine/PolygonBrushes.h"
+
+#include "engine/BrushParam.h"
+#include "engine/LineBrushes.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// The program's values of pi and of the polygon's full turn, not more exact ones.
+constexpr double Pi = 3.141592653;
+constexpr double FullTurn = -6.283185306;
+
+// N as the figures use it; nullopt when the text is no number or N leaves the
+// signed 16-bit range, where a figure would take up to a billion edges.
+std::optional<double> sidesOf(const QString& text) {
+    const std::optional<double> sides = toNumber(text);
+    if (!sides || *sides < std::numeric_limits<qint16>::min() ||
+        *sides > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return sides;
+}
+
+// The press step shared by both brushes: N and the size and tilt fields, and the
+// turn per edge, which is NaN while N is unusable.
+void captureFigure(BrushContext& context, Field sides, Field size1, Field size2, Field tilt1,
+                   Field tilt2) {
+    DrawState& s = context.state;
+    s.Sides = context.host.fieldText(sides);
+    captureSizeAndTilt(context, size1, size2, tilt1, tilt2);
+    const std::optional<double> n = sidesOf(s.Sides);
+    s.StepRad = n ? FullTurn / *n : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The vertex rule: the edge with index i leaves the anchor (X1, Y1) at the tilt
+// plus i turns of StepRad, is drawn in the main colour of that moment, and its far
+// end (X2, Y2), y rounded half to even, becomes the anchor. Edges of one colour
+// go to the surface together, in their order; finish() draws what is left.
+class EdgeChain {
+  public:
+    EdgeChain(BrushContext& context, qint16 length, float tiltDegrees)
+        : m_context(context), m_length(length), m_tilt(Pi / 180 * tiltDegrees) {}
+
+    void operator()(double i) {
+        DrawState& s = m_context.state;
+        const double theta = m_tilt + i * s.StepRad;
+        s.X2 = s.X1 + m_length * std::cos(theta);
+        s.Y2 = roundHalfEven(s.Y1 + m_length * std::sin(theta));
+        const Color color = m_context.host.mainColor();
+        if (m_count == 0 || color != m_color || m_count == Capacity) {
+            finish();
+            m_points[m_count++] = QPointF(float(s.X1), float(s.Y1));
+            m_color = color;
+        }
+        m_points[m_count++] = QPointF(float(s.X2), float(s.Y2));
+        s.X1 = s.X2;
+        s.Y1 = s.Y2;
+    }
+    void finish() {
+        if (m_count > 1)
+            m_context.surface.polyline(std::span(m_points.data(), m_count), m_color);
+        m_count = 0;
+    }
+
+  private:
+    static constexpr size_t Capacity = 256;
+
+    BrushContext& m_context;
+    double m_length;
+    double m_tilt; // radians
+    std::array<QPointF, Capacity> m_points;
+    size_t m_count = 0;
+    Color m_color;
+};
+
+// One move of either brush: the length, then the tilt, from their slots; the
+// figure's edges, for which `drawEdges` hands every index of the figure in turn to
+// the chain it is given; then the anchor moves to the pointer and single mode ends
+// the stroke. `sidesUsable` false, or a text that is no 16-bit number, leaves the
+// figure without edges.
+template <typename DrawEdges>
+void stampFigure(BrushContext& context, int lengthSlot, int tiltSlot, bool sidesUsable, float x,
+                 float y, DrawEdges drawEdges) {
+    DrawState& s = context.state;
+    const auto sizeA = toBrushParam(s.SizeA);
+    const auto sizeB = toBrushParam(s.SizeB);
+    const auto angleA = toBrushParam(s.AngleA);
+    if (sidesUsable && std::isfinite(s.StepRad) && sizeA && sizeB && angleA && s.AngleB) {
+        const qint16 length = context.rnd(lengthSlot, *sizeA, *sizeB);
+        const float tilt = context.rnd(tiltSlot, *angleA, *s.AngleB);
+        EdgeChain chain(context, length, tilt);
+        drawEdges(chain);
+        chain.finish();
+    }
+    s.X1 = x;
+    s.Y1 = roundHalfEven(y);
+    if (s.OneShot)
+        s.Drawing = false;
+}
+
+} // namespace
+
+void PolygonBrush::press(BrushContext& context, float, float) const {
+    captureFigure(context, Field::F3N, Field::F3L1, Field::F3L2, Field::F3A1, Field::F3A2);
+}
+
+void PolygonBrush::move(BrushContext& context, float x, float y) const {
+    const std::optional<double> n = sidesOf(context.state.Sides);
+    stampFigure(context, 3, 4, n.has_value(), x, y, [&](EdgeChain& edge) {
+        for (double i = 0; i <= *n - 1; ++i)
+            edge(i);
+    });
+}
+
+void StarBrush::press(BrushContext& context, float, float) const {
+    captureFigure(context, Field::F4N, Field::F4L1, Field::F4L2, Field::F4A1, Field::F4A2);
+    if (context.host.fieldText(Field::CmbF4S).isEmpty())
+        context.host.setFieldText(Field::CmbF4S, QStringLiteral("1"));
+    context.state.StarStep = toBrushParam(context.host.fieldText(Field::CmbF4S));
+}
+
+void StarBrush::move(BrushContext& context, float x, float y) const {
+    const std::optional<double> n = sidesOf(context.state.Sides);
+    const std::optional<qint16> k = context.state.StarStep;
+    // With N and k both negative, i would run away from N * k for ever.
+    const bool usable = n && k && !(*n < 0 && *k < 0);
+    stampFigure(context, 5, 6, usable, x, y, [&](EdgeChain& edge) {
+        const double end = *n * *k;
+        for (double i = 0; i < end; i += *k)
+            edge(i);
+    });
+}
+
+} // namespace engine
