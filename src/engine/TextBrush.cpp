@@ -2,6 +2,7 @@
 
 #include "engine/BrushParam.h"
 #include "engine/FontLayer.h"
+#include "engine/FontNames.h"
 
 #include <limits>
 #include <optional>
@@ -11,7 +12,6 @@ namespace engine {
 namespace {
 
 const QString UnusableFontMessage = QStringLiteral("使用不可フォント");
-const QString FallbackFontName = QStringLiteral("ＭＳ Ｐゴシック");
 
 // Tilt in tenths of a degree, as the 16-bit product the font takes; nullopt when
 // it does not fit.
@@ -22,8 +22,8 @@ std::optional<qint16> tenthsOf(qint16 tilt) {
     return qint16(tenths);
 }
 
-// Steps 4 to 12 of the press: size, colour, position, the tilted font and the
-// printing. False at the first step that fails.
+// The press after its font name: size, colour, position, the tilted font and
+// the printing, in this order. False at the first of them that fails.
 bool writeText(BrushContext& context, float x, float y) {
     DrawState& s = context.state;
     DrawingSurface& surface = context.surface;
@@ -68,7 +68,8 @@ void TextBrush::press(BrushContext& context, float x, float y) const {
         writeText(context, x, y))
         return;
     context.host.setFieldText(Field::Combo4, UnusableFontMessage);
-    if (context.surface.setFontName(FallbackFontName))
+    // "ＭＳ Ｐゴシック", the first of the font box's fallback names.
+    if (context.surface.setFontName(FallbackFontNames[0].toString()))
         writeText(context, x, y);
 }
 
