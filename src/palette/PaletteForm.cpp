@@ -1,0 +1,162 @@
+#include "palette/PaletteForm.h"
+
+#include "engine/DrawState.h"
+#include "engine/Units.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+namespace palette {
+
+using engine::units::twipsToPixels;
+
+namespace {
+
+// Places `widget` at a rectangle given in twips.
+void placeTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
+constexpr int RightButton = 2;
+constexpr int LeftButton = 1;
+
+} // namespace
+
+PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWidget* parent)
+    : QMdiSubWindow(parent), m_palette(palette), m_drawing(drawing) {
+    setObjectName("PaletteForm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget;
+    client->setFixedSize(twipsToPixels(1005), twipsToPixels(5910));
+    Frame1 = new QFrame(client);
+    Frame1->setObjectName("Frame1");
+    placeTwips(Frame1, 0, 0, 975, 5895);
+
+    MainColor = new ColorBox(Frame1);
+    MainColor->setObjectName("MainColor");
+    MainColor->setAccessibleName(QStringLiteral("メインカラー"));
+    placeTwips(MainColor, 120, 240, 375, 735);
+    MainColor->setColor(engine::Color::system(engine::Color::MenuText));
+    SubColor = new ColorBox(Frame1);
+    SubColor->setObjectName("SubColor");
+    SubColor->setAccessibleName(QStringLiteral("サブカラー"));
+    placeTwips(SubColor, 480, 240, 375, 735);
+    SubColor->setColor(engine::Color::system(engine::Color::WindowBackground));
+    connect(MainColor, &ColorBox::pressed, this, [this](int button) {
+        if (button == RightButton)
+            emit mainColorMenuRequested();
+    });
+    connect(SubColor, &ColorBox::pressed, this, [this](int button) {
+        if (button == RightButton)
+            emit subColorMenuRequested();
+    });
+
+    for (int i = 0; i < int(PicPalette.size()); ++i) {
+        ColorBox* swatch = new ColorBox(Frame1);
+        swatch->setObjectName(QStringLiteral("PicPalette(%1)").arg(i));
+        swatch->setAccessibleName(QStringLiteral("パレットの色 %1").arg(i));
+        placeTwips(swatch, 120 + 360 * (i % 2), 1080 + 360 * (i / 2), 375, 375);
+        connect(swatch, &ColorBox::pressed, this,
+                [this, i](int button) { pressSwatch(i, button); });
+        PicPalette[size_t(i)] = swatch;
+    }
+
+    Label1 = new QLabel(QStringLiteral("R   G   B"), Frame1);
+    Label1->setObjectName("Label1");
+    Label1->move(twipsToPixels(120), twipsToPixels(4080));
+    Label1->adjustSize();
+
+    const struct {
+        ComponentSlider*& slider;
+        const char* name;
+        const char* accessible;
+        qint16& component;
+        int left;
+    } sliders[] = {
+        {VScrollR, "VScrollR", "赤 (R)", m_palette.CurR, 120},
+        {VScrollG, "VScrollG", "緑 (G)", m_palette.CurG, 360},
+        {VScrollB, "VScrollB", "青 (B)", m_palette.CurB, 600},
+    };
+    for (const auto& s : sliders) {
+        s.slider = new ComponentSlider(Frame1);
+        s.slider->setObjectName(s.name);
+        s.slider->setAccessibleName(QString::fromUtf8(s.accessible));
+        placeTwips(s.slider, s.left, 4320, 255, 1455);
+        qint16* component = &s.component;
+        connect(s.slider, &ComponentSlider::componentDragged, this, [this, component](int value) {
+            *component = qint16(value);
+            PaintTargetColor();
+        });
+    }
+
+    setWidget(client);
+    Load();
+    fitFrame();
+}
+
+bool PaletteForm::event(QEvent* event) {
+    const bool handled = QMdiSubWindow::event(event);
+    // The frame around the client area is known once the window is in a workspace.
+    if (event->type() == QEvent::ParentChange && widget())
+        fitFrame();
+    return handled;
+}
+
+void PaletteForm::fitFrame() {
+    QSize size = sizeHint();
+    QStyleOptionTitleBar bar;
+    bar.initFrom(this);
+    bar.text = windowTitle();
+    bar.titleBarFlags = windowFlags();
+    bar.subControls = QStyle::SC_All;
+    bar.rect =
+        QRect(0, 0, size.width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this));
+    const int label =
+        style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, this).width();
+    QFont captionFont = font();
+    captionFont.setBold(true); // the widest the caption is drawn in
+    const int caption = QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + 16;
+    size.rwidth() += qMax(0, caption - label);
+    setFixedSize(size);
+}
+
+void PaletteForm::Load() {
+    setWindowTitle(QStringLiteral("パレット"));
+    m_drawing.Drawing = false;
+    m_palette.CurR = 0;
+    m_palette.CurG = 0;
+    m_palette.CurB = 0;
+    for (int i = 0; i < int(PicPalette.size()); ++i)
+        PicPalette[size_t(i)]->setColor(swatchColor(i));
+}
+
+void PaletteForm::pressSwatch(int index, int button) {
+    const size_t i = size_t(index);
+    m_palette.CurR = m_palette.PalR[i];
+    m_palette.CurG = m_palette.PalG[i];
+    m_palette.CurB = m_palette.PalB[i];
+    // Setting a slider from here reports no drag, so this does not come back here.
+    VScrollR->setComponent(m_palette.CurR);
+    VScrollG->setComponent(m_palette.CurG);
+    VScrollB->setComponent(m_palette.CurB);
+    m_palette.ColorTarget = quint8(button);
+    PaintTargetColor();
+}
+
+void PaletteForm::PaintTargetColor() {
+    ColorBox* target = m_palette.ColorTarget == LeftButton ? MainColor : SubColor;
+    target->setColor(engine::Color::rgb(m_palette.CurR, m_palette.CurG, m_palette.CurB));
+}
+
+void PaletteForm::closeEvent(QCloseEvent* event) {
+    emit unloaded();
+    QMdiSubWindow::closeEvent(event);
+}
+
+} // namespace palette

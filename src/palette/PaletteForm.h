@@ -1,0 +1,60 @@
+#pragma once
+
+#include "palette/ColorBox.h"
+#include "palette/ComponentSlider.h"
+#include "palette/PaletteState.h"
+
+#include <QMdiSubWindow>
+#include <array>
+
+class QFrame;
+class QLabel;
+
+namespace engine {
+struct DrawState;
+}
+
+namespace palette {
+
+// The palette panel: the main and sub colour boxes, whose background colours are
+// the colours the brushes draw with, sixteen swatches and the red, green and blue
+// sliders. Creating it runs its Load: it ends any stroke under way (Drawing) and
+// starts from the system colours and zero components; ColorTarget is kept.
+class PaletteForm : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWidget* parent = nullptr);
+
+    QFrame* Frame1;
+    ColorBox* MainColor;
+    ColorBox* SubColor;
+    std::array<ColorBox*, 16> PicPalette;
+    QLabel* Label1;
+    ComponentSlider* VScrollR;
+    ComponentSlider* VScrollG;
+    ComponentSlider* VScrollB;
+
+  signals:
+    // A right-button press on MainColor or SubColor: the receiver pops up the
+    // colour's context menu and returns when it has closed.
+    void mainColorMenuRequested();
+    void subColorMenuRequested();
+    // The user closed the panel: it and its colours are about to go.
+    void unloaded();
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Fixes the window's size around the client area, wide enough for the caption.
+    void fitFrame();
+    void Load();
+    void pressSwatch(int index, int button);
+    void PaintTargetColor();
+
+    PaletteState& m_palette;
+    engine::DrawState& m_drawing;
+};
+
+} // namespace palette
