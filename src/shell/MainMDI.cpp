@@ -1,12 +1,18 @@
 #include "shell/MainMDI.h"
 
+#include "brushes/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
+#include "engine/Units.h"
+#include "palette/PaletteForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace shell {
 
@@ -16,6 +22,7 @@ template <class T, class Own> static T& either(T* given, Own& own) {
 
 MainMDI::MainMDI(Seams seams)
     : m_random(either(seams.random, m_ownRandom)),
+      m_printerFonts(either(seams.printerFonts, m_ownPrinterFonts)),
       m_fileDialog(either(seams.fileDialog, m_ownFileDialog)), m_strokeHost(*this),
       m_strokes(m_state, m_random, m_strokeHost), m_module1(*this),
       m_files(*this, m_fileDialog, either(seams.messages, m_ownMessages)),
@@ -24,10 +31,15 @@ MainMDI::MainMDI(Seams seams)
                either(seams.messages, m_ownMessages), either(seams.launcher, m_ownLauncher)}) {
     setObjectName("MainMDI");
     setWindowTitle(QStringLiteral("Veltrane"));
+    setWindowIcon(QIcon(QStringLiteral(":/veltrane/veltrane.png")));
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(engine::Color::system(engine::Color::AppWorkspace).resolve());
     setCentralWidget(m_mdi);
     createMenus();
+    // Restored, the workspace is 8445 x 7290 twips; start-up shows the window maximised.
+    resize(engine::units::twipsToPixels(8445),
+           engine::units::twipsToPixels(7290) + menuBar()->sizeHint().height());
+    connectBackgroundCommands();
     Load();
 }
 
@@ -60,8 +72,60 @@ document::UndoForm& MainMDI::undoForm() {
     return *m_undo;
 }
 
+palette::PaletteForm& MainMDI::paletteForm() {
+    if (!m_paletteForm) {
+        m_paletteForm = new palette::PaletteForm(m_palette, m_state);
+        connect(m_paletteForm, &palette::PaletteForm::unloaded, this,
+                [this] { menus.MeTPalette->setChecked(false); });
+        connect(m_paletteForm, &palette::PaletteForm::mainColorMenuRequested, this,
+                [this] { menus.MeRight2->exec(QCursor::pos()); });
+        connect(m_paletteForm, &palette::PaletteForm::subColorMenuRequested, this,
+                [this] { menus.MeRight3->exec(QCursor::pos()); });
+        adopt(m_paletteForm);
+    }
+    return *m_paletteForm;
+}
+
+brushes::BrushForm& MainMDI::brushForm() {
+    if (!m_brushForm) {
+        m_brushForm = new brushes::BrushForm(m_state, *this);
+        connect(m_brushForm, &brushes::BrushForm::unloaded, this,
+                [this] { menus.MeTBrush->setChecked(false); });
+        adopt(m_brushForm);
+    }
+    return *m_brushForm;
+}
+
 canvas::CanvasForm* MainMDI::existingCanvasForm() const {
     return m_canvas;
+}
+
+palette::PaletteForm* MainMDI::existingPaletteForm() const {
+    return m_paletteForm;
+}
+
+brushes::BrushForm* MainMDI::existingBrushForm() const {
+    return m_brushForm;
+}
+
+void MainMDI::showChild(QMdiSubWindow& child) {
+    child.show();
+    m_mdi->setActiveSubWindow(&child);
+}
+
+void MainMDI::connectBackgroundCommands() {
+    // The colour is read first: the palette may come back as new for it. No undo snapshot.
+    const auto backgroundFrom = [this](palette::ColorBox* palette::PaletteForm::*box) {
+        return [this, box] {
+            const engine::Color color = (paletteForm().*box)->color();
+            canvasSurface().setBackColor(color);
+            canvasChanged();
+        };
+    };
+    connect(menus.MeRBackGround1, &QAction::triggered, this,
+            backgroundFrom(&palette::PaletteForm::MainColor));
+    connect(menus.MeRBackGround2, &QAction::triggered, this,
+            backgroundFrom(&palette::PaletteForm::SubColor));
 }
 
 engine::DrawingSurface& MainMDI::canvasSurface() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brushes/BrushFormHost.h"
 #include "document/EditCommands.h"
 #include "document/FileCommands.h"
 #include "document/FileDialog.h"
@@ -11,7 +12,9 @@
 #include "engine/DrawState.h"
 #include "engine/Randomizer.h"
 #include "engine/StrokeCycle.h"
+#include "palette/PaletteState.h"
 #include "shell/MenuTree.h"
+#include "shell/PrinterFonts.h"
 #include "shell/ShellStrokeHost.h"
 
 #include <QMainWindow>
@@ -21,8 +24,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace brushes {
+class BrushForm;
+}
 namespace canvas {
 class CanvasForm;
+}
+namespace palette {
+class PaletteForm;
 }
 namespace document {
 class UndoForm;
@@ -39,23 +48,29 @@ struct Seams {
     Clipboard* clipboard = nullptr;
     Printer* printer = nullptr;
     Launcher* launcher = nullptr;
+    PrinterFonts* printerFonts = nullptr;
 };
 
 // The main window: a multiple-document window holding the child windows, the
 // menus and the program-wide state. Child windows are created on first use: each
 // accessor creates its window (running its Load) and shows it when it does not
 // exist, so every read of a closed window brings it back as new.
-class MainMDI : public QMainWindow, public document::UndoHost {
+class MainMDI : public QMainWindow, public document::UndoHost, public brushes::BrushFormHost {
   public:
     explicit MainMDI(Seams seams = {});
     ~MainMDI() override;
 
     canvas::CanvasForm& canvasForm();
     document::UndoForm& undoForm() override;
+    palette::PaletteForm& paletteForm();
+    brushes::BrushForm& brushForm();
     // The child windows as they are now, without creating them.
     canvas::CanvasForm* existingCanvasForm() const;
+    palette::PaletteForm* existingPaletteForm() const;
+    brushes::BrushForm* existingBrushForm() const;
 
     engine::DrawState& drawState() { return m_state; }
+    palette::PaletteState& paletteState() { return m_palette; }
     engine::StrokeCycle& strokes() { return m_strokes; }
     document::Module1& module1() { return m_module1; }
     document::FileCommands& files() { return m_files; }
@@ -67,6 +82,11 @@ class MainMDI : public QMainWindow, public document::UndoHost {
 
     MenuTree menus;
 
+    // The current file's name, "" while there is none.
+    QString FileName;
+    // The file dialog's filter: description and pattern pairs, each followed by "|".
+    QString dialogFilter;
+
   private:
     // Start-up: runs once, before the window is first shown.
     void Load();
@@ -77,6 +97,14 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     // (creating it anew when it was closed). Qt has inverted the tick already.
     void toggleView(bool nowTicked, QMdiSubWindow* existing, QMdiSubWindow& (MainMDI::*show)());
     QMdiSubWindow& showCanvas();
+    // Start-up's font list of the text brush from the default printer; false when
+    // the printer could not tell, keeping the names appended before.
+    bool fillFontListFromPrinter();
+    void fillFallbackFontList();
+    // Shows a child window and makes it the active one.
+    void showChild(QMdiSubWindow& child);
+    // The colour box's context menu commands: the canvas background := that colour.
+    void connectBackgroundCommands();
 
   protected:
     // Closing the main window closes the child windows, running their close handlers.
@@ -88,6 +116,7 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     QAction& undoAction() override { return *menus.MeEUndo; }
 
     engine::DrawState m_state;
+    palette::PaletteState m_palette;
     engine::ClockSeededRandom m_ownRandom;
     engine::RandomSource& m_random;
     document::SystemFileDialog m_ownFileDialog{this};
@@ -95,6 +124,8 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     RealClipboard m_ownClipboard;
     RealPrinter m_ownPrinter;
     RealLauncher m_ownLauncher;
+    SystemPrinterFonts m_ownPrinterFonts;
+    PrinterFonts& m_printerFonts;
     document::FileDialog& m_fileDialog;
     ShellStrokeHost m_strokeHost;
     engine::StrokeCycle m_strokes;
@@ -105,6 +136,8 @@ class MainMDI : public QMainWindow, public document::UndoHost {
     QMdiArea* m_mdi = nullptr;
     QPointer<canvas::CanvasForm> m_canvas;
     QPointer<document::UndoForm> m_undo;
+    QPointer<palette::PaletteForm> m_paletteForm;
+    QPointer<brushes::BrushForm> m_brushForm;
     bool m_closing = false; // the main window is closing its children
 };
 

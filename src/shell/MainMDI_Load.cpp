@@ -1,19 +1,89 @@
-// Start-up of the main window.
+// Start-up of the main window: the shared state, the panels side by side along
+// the top of the workspace, the text brush's font list and an empty undo history.
 #include "shell/MainMDI.h"
 
+#include "brushes/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
+#include "engine/FontNames.h"
+#include "engine/Units.h"
+#include "palette/PaletteForm.h"
+
+#include <QComboBox>
 
 namespace shell {
 
+using engine::units::pixelsToTwips;
+using engine::units::twipsToPixels;
+
+namespace {
+
+const QString DefaultTextFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+// A window's outer width in twips, as the layout adds them up.
+float widthInTwips(const QWidget& window) {
+    return float(pixelsToTwips(window.width()));
+}
+
+} // namespace
+
 void MainMDI::Load() {
+    m_ownRandom = engine::ClockSeededRandom(); // seeded from the clock now
+    palette::fillPaletteTable(m_palette);
+    FileName.clear();
+    m_state.BrushType = 0;
+    m_state.OneShot = false;
+    dialogFilter = QStringLiteral("ビットマップ (*.bmp)|*.bmp|");
+    engine::installFallbackFontSubstitutions();
+
+    paletteForm().move(0, 0);
+    showChild(paletteForm());
+
+    if (!fillFontListFromPrinter())
+        fillFallbackFontList();
+
     canvas::CanvasForm& canvas = canvasForm();
     canvas.surface().setDrawWidth(1);
     canvas.surface().setFillStyle(engine::DrawingSurface::Solid);
-    canvas.move(0, 0);
+    const float canvasLeft = widthInTwips(paletteForm()) + widthInTwips(brushForm());
+    canvasForm().move(twipsToPixels(canvasLeft), 0);
+    showChild(canvasForm());
+
     undoForm().PicUndo->setPicture(QImage());
     undoForm().PicNow->setPicture(QImage());
     undoForm().hide();
+}
+
+bool MainMDI::fillFontListFromPrinter() {
+    const std::optional<int> count = m_printerFonts.fontCount();
+    if (!count)
+        return false;
+    QStringList names;
+    names.reserve(qMax(0, *count));
+    for (int i = 0; i < *count; ++i) {
+        const std::optional<QString> name = m_printerFonts.fontName(i);
+        if (!name) {
+            brushForm().Combo4->addItems(names);
+            return false;
+        }
+        names.append(*name);
+    }
+    // One call for the whole list: a machine may have thousands of families.
+    brushForm().Combo4->addItems(names);
+    brushForm().Combo4->setEditText(DefaultTextFont);
+    brushForm().move(twipsToPixels(widthInTwips(paletteForm())), 0);
+    showChild(brushForm());
+    return true;
+}
+
+// Behind whatever the printer gave before it failed. The brush panel stays where
+// it came up.
+void MainMDI::fillFallbackFontList() {
+    QStringList names;
+    for (QStringView name : engine::FallbackFontNames)
+        names.append(name.toString());
+    brushForm().Combo4->addItems(names);
+    brushForm().Combo4->setEditText(DefaultTextFont);
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/ShellStrokeHost.h"
 
+#include "brushes/BrushForm.h"
+#include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
 
 #include <QCursor>
@@ -9,31 +11,27 @@ namespace shell {
 
 using engine::Field;
 
+// Every read goes through the window's accessor, so a closed panel comes back as
+// new for it; the palette's return ends the stroke under way.
+
 QString ShellStrokeHost::fieldText(Field field) {
-    switch (field) {
-    case Field::F0L1:
-        return QStringLiteral("500");
-    case Field::F0L2:
-        return QStringLiteral("100");
-    case Field::F0A1:
-        return QStringLiteral("90");
-    default:
-        return QStringLiteral("0");
-    }
+    return m_main.brushForm().fieldText(field);
 }
 
-void ShellStrokeHost::setFieldText(Field, const QString&) {}
+void ShellStrokeHost::setFieldText(Field field, const QString& text) {
+    m_main.brushForm().setFieldText(field, text);
+}
 
-bool ShellStrokeHost::isTicked(Field) {
-    return false;
+bool ShellStrokeHost::isTicked(Field field) {
+    return m_main.brushForm().isTicked(field);
 }
 
 engine::Color ShellStrokeHost::mainColor() {
-    return engine::Color::system(engine::Color::MenuText);
+    return m_main.paletteForm().MainColor->color();
 }
 
 engine::Color ShellStrokeHost::subColor() {
-    return engine::Color::system(engine::Color::WindowBackground);
+    return m_main.paletteForm().SubColor->color();
 }
 
 void ShellStrokeHost::showCanvasMenu() {

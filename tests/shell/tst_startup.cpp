@@ -1,0 +1,149 @@
+#include "ScriptedPrinterFonts.h"
+#include "brushes/BrushForm.h"
+#include "canvas/CanvasForm.h"
+#include "document/UndoForm.h"
+#include "engine/FontNames.h"
+#include "engine/Units.h"
+#include "palette/PaletteForm.h"
+#include "shell/MainMDI.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QTest>
+#include <memory>
+
+using shell::MainMDI;
+
+Q_DECLARE_METATYPE(ScriptedPrinterFonts)
+
+namespace {
+
+std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer) {
+    shell::Seams seams;
+    seams.printerFonts = &printer;
+    return std::make_unique<MainMDI>(seams);
+}
+
+QStringList entries(const QComboBox& box) {
+    QStringList list;
+    for (int i = 0; i < box.count(); ++i)
+        list.append(box.itemText(i));
+    return list;
+}
+
+QStringList fallbackNames() {
+    QStringList names;
+    for (QStringView name : engine::FallbackFontNames)
+        names.append(name.toString());
+    return names;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsWithItsStateSet() {
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto window = startWith(printer);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrane"));
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(window->FileName.isEmpty());
+        QCOMPARE(window->dialogFilter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        QCOMPARE(window->drawState().BrushType, quint8(0));
+        QVERIFY(!window->drawState().OneShot);
+        QCOMPARE(window->paletteState().PalR[7], qint16(196));
+        QCOMPARE(window->paletteState().PalB[9], quint8(255));
+
+        engine::DrawingSurface& surface = window->canvasForm().surface();
+        QCOMPARE(surface.drawWidth(), 1);
+        QCOMPARE(surface.fillStyle(), int(engine::DrawingSurface::Solid));
+        // The canvas keeps its own scale until a brush is chosen.
+        QCOMPARE(surface.scaleMode(), engine::DrawingSurface::ScaleMode::User);
+        QVERIFY(window->undoForm().PicNow->picture().isNull());
+        QVERIFY(window->undoForm().PicUndo->picture().isNull());
+        QVERIFY(!window->menus.MeEUndo->isEnabled());
+
+        window->showMaximized();
+        QVERIFY(window->isMaximized());
+        window->showNormal();
+        QCOMPARE(window->mdiArea()->size(),
+                 QSize(engine::units::twipsToPixels(8445), engine::units::twipsToPixels(7290)));
+        window->showMaximized();
+        QVERIFY(!window->undoForm().isVisible());
+        QVERIFY(window->existingPaletteForm()->isVisible());
+        QVERIFY(window->existingBrushForm()->isVisible());
+        QVERIFY(window->canvasForm().isVisible());
+        QCOMPARE(window->mdiArea()->activeSubWindow(), &window->canvasForm());
+        QCOMPARE(window->existingBrushForm()->FrmPen[0]->isVisible(), true);
+    }
+
+    void panelsStandSideBySideAlongTheTop() {
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto window = startWith(printer);
+        window->showMaximized();
+        const QRect palette = window->paletteForm().geometry();
+        const QRect brush = window->brushForm().geometry();
+        const QRect canvas = window->canvasForm().geometry();
+        QCOMPARE(palette.topLeft(), QPoint(0, 0));
+        QCOMPARE(brush.topLeft(), QPoint(palette.width(), 0));
+        QCOMPARE(canvas.topLeft(), QPoint(palette.width() + brush.width(), 0));
+    }
+
+    void fontListOfTheDefaultPrinter_data() {
+        QTest::addColumn<ScriptedPrinterFonts>("printer");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<bool>("placed");
+        const QStringList printerFonts{"Zeta Sans", "Alpha Serif", "Mono"};
+        QTest::newRow("printer with fonts, in its order")
+            << ScriptedPrinterFonts::with(printerFonts) << printerFonts << true;
+        QTest::newRow("no printer") << ScriptedPrinterFonts::none() << fallbackNames() << false;
+        QTest::newRow("printer with no fonts")
+            << ScriptedPrinterFonts::with({}) << QStringList{} << true;
+        ScriptedPrinterFonts failing = ScriptedPrinterFonts::with(printerFonts);
+        failing.failAt = 1;
+        QTest::newRow("printer failing at the second name")
+            << failing << QStringList{"Zeta Sans"} + fallbackNames() << false;
+    }
+    void fontListOfTheDefaultPrinter() {
+        QFETCH(ScriptedPrinterFonts, printer);
+        QFETCH(QStringList, list);
+        QFETCH(bool, placed);
+        const auto window = startWith(printer);
+        window->showMaximized();
+        QComboBox* fonts = window->brushForm().Combo4;
+        QCOMPARE(entries(*fonts), list);
+        QCOMPARE(fonts->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
+
+        const QRect palette = window->paletteForm().geometry();
+        const QRect brush = window->brushForm().geometry();
+        // Start-up places the brush panel beside the palette, unless the printer
+        // failed: then it stays where the workspace put it, clear of the palette.
+        if (placed)
+            QCOMPARE(brush.topLeft(), QPoint(palette.width(), 0));
+        QVERIFY(!brush.intersects(palette));
+        QVERIFY(window->brushForm().isVisible());
+        // The canvas leaves the brush panel's column free either way.
+        QCOMPARE(window->canvasForm().geometry().topLeft(),
+                 QPoint(palette.width() + brush.width(), 0));
+    }
+
+    void thousandsOfFamiliesStartQuickly() {
+        QStringList many;
+        for (int i = 0; i < 20000; ++i)
+            many.append(QStringLiteral("Family %1").arg(i));
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with(many);
+        QElapsedTimer clock;
+        clock.start();
+        const auto window = startWith(printer);
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(window->brushForm().Combo4->count(), 20000);
+        QVERIFY2(ms < 300, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
