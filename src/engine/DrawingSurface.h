@@ -22,9 +22,9 @@ namespace engine {
 //
 // Coordinates handed in are in the surface's current unit (a user scale, twips or
 // pixels), x to the right and y downwards; every conversion to device pixels
-// happens here. Figures are drawn aliased. Drawing keeps one painter open on the
-// image between reads, so a run of figures costs no painter set-up each; every
-// read of the image ends it first.
+// happens here. Lines and circles are written aliased straight into the image's
+// pixels. Other drawing keeps one painter open on the image between reads, so a
+// run of it costs no painter set-up each; every read of the image ends it first.
 class DrawingSurface {
   public:
     enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <span>
 
 namespace engine {
 
@@ -34,8 +33,8 @@ struct Pixels {
         if (x0 <= x1)
             fill(bits + y * stride + x0, x1 - x0 + 1, ink);
     }
-    // n > 0 pixels from `at`. Runs of up to eight, the most a wide line's row
-    // takes, go as two stores that may overlap, saving the loop a short run costs.
+    // n > 0 pixels from `at`. Short runs, as most rows of a wide line are, go as
+    // two stores that may overlap, which costs less than a loop.
     static void fill(quint32* at, int n, quint32 ink) {
         if (n >= 4 && n <= 8) {
             const quint32 four[4] = {ink, ink, ink, ink};
@@ -69,9 +68,16 @@ int clampedInt(double value, int lo, int hi) {
     return int(std::clamp(value, double(lo), double(hi)));
 }
 
-// floor(value) held inside lo..hi, without a call into the maths library.
-int floorWithin(double value, int lo, int hi) {
-    return int(std::clamp(value, double(lo), double(hi)) - lo) + lo;
+// The first whole number strictly above, and the last strictly below, `value`
+// held near 0..limit first, so that nothing overflows; without the maths
+// library, for they run once per row of a wide line.
+int firstAbove(double value, int limit) {
+    return int(std::clamp(value, -2.0, double(limit)) + 2.0) - 1; // floor(value) + 1
+}
+int lastBelow(double value, int limit) {
+    const double held = std::clamp(value, -1.0, limit + 1.0);
+    const int whole = int(held + 1.0) - 1; // floor(held)
+    return whole == held ? whole - 1 : whole;
 }
 
 // Clips the segment a-b to `box` (Liang-Barsky); false when nothing of it is inside
@@ -210,8 +216,8 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
         right.trace(first, n, hi);
         for (int i = 0; i < n; ++i)
             if (lo[i] < hi[i]) // false for NaN too: the row misses the line
-                px.span<Clipped>(first + i, floorWithin(lo[i], -2, px.width) + 1,
-                                 -floorWithin(-hi[i], -px.width - 1, 2) - 1, ink);
+                px.span<Clipped>(first + i, firstAbove(lo[i], px.width), lastBelow(hi[i], px.width),
+                                 ink);
     }
 }
 
