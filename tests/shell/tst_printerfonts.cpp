@@ -1,0 +1,47 @@
+// The real default printer's fonts, on a private CUPS server with and without a
+// queue (see startup.cmake).
+#include "brushes/BrushForm.h"
+#include "palette/PaletteForm.h"
+#include "shell/MainMDI.h"
+#include "shell/PrinterFonts.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QTest>
+
+class TestPrinterFonts : public QObject {
+    Q_OBJECT
+  private slots:
+    void aDefaultPrinterOffersTheInstalledFamilies() {
+        shell::SystemPrinterFonts printer;
+        const std::optional<int> count = printer.fontCount();
+        QVERIFY(count);
+        const QStringList families = QFontDatabase::families();
+        QCOMPARE(*count, int(families.size()));
+        QVERIFY(*count > 0);
+        QCOMPARE(printer.fontName(0), std::optional<QString>(families.first()));
+        QCOMPARE(printer.fontName(*count - 1), std::optional<QString>(families.last()));
+        QVERIFY(!printer.fontName(*count));
+
+        shell::MainMDI window;
+        QComboBox* fonts = window.brushForm().Combo4;
+        QCOMPARE(fonts->count(), int(families.size()));
+        QCOMPARE(fonts->itemText(0), families.first());
+        QCOMPARE(fonts->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(window.brushForm().pos(), QPoint(window.paletteForm().width(), 0));
+    }
+
+    void withoutAPrinterThereAreNoFonts() {
+        shell::SystemPrinterFonts printer;
+        QVERIFY(!printer.fontCount());
+
+        shell::MainMDI window;
+        QComboBox* fonts = window.brushForm().Combo4;
+        QCOMPARE(fonts->count(), 4);
+        QCOMPARE(fonts->itemText(0), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(fonts->itemText(3), QStringLiteral("ＭＳ 明朝"));
+    }
+};
+
+QTEST_MAIN(TestPrinterFonts)
+#include "tst_printerfonts.moc"
