@@ -350,7 +350,7 @@ void DrawingSurface::circle(QPointF centre, double radius) {
     if (m_image.isNull() || !(radius > 0))
         return;
     const QPointF c = toPixels(centre);
-    const double r = xToPixels(radius);
+    const double r = std::abs(xToPixels(radius)); // a user scale may run right to left
     if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(r))
         return;
     const double reach = r + m_drawWidth + 2.0;
