@@ -17,3 +17,12 @@ set_tests_properties(tst_printerfonts_queue tst_printerfonts_no_printer PROPERTI
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   SKIP_RETURN_CODE 77
   TIMEOUT 180)
+
+# cmake --install puts the program, its desktop entry and its icon where a desktop
+# looks for them.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+add_test(NAME install_layout
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
+          -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/installed
+          -DVALIDATE=${DESKTOP_FILE_VALIDATE}
+          -P ${CMAKE_CURRENT_LIST_DIR}/install_check.cmake)
