@@ -109,14 +109,15 @@ QRect DrawingSurface::takeDirty() {
     return dirty;
 }
 
-void DrawingSurface::markDirty(const QRect& pixels) { m_dirty |= pixels; }
+void DrawingSurface::markDirty(const QRect& pixels) {
+    m_dirty |= pixels;
+}
 
 QPainter& DrawingSurface::painter() {
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setBackgroundMode(Qt::TransparentMode);
-        m_penApplied = false;
     }
     return m_painter;
 }
@@ -124,18 +125,6 @@ QPainter& DrawingSurface::painter() {
 void DrawingSurface::endPainting() {
     if (m_painter.isActive())
         m_painter.end();
-}
-
-void DrawingSurface::applyPen(QPainter& painter, Color color) {
-    if (m_penApplied && m_penColor == color.value() && m_penWidth == m_drawWidth)
-        return;
-    m_pen = m_drawWidth <= 1 ? QPen(color.resolve(), 0)
-                             : QPen(QBrush(color.resolve()), m_drawWidth, Qt::SolidLine,
-                                    Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(m_pen);
-    m_penColor = color.value();
-    m_penWidth = m_drawWidth;
-    m_penApplied = true;
 }
 
 } // namespace engine

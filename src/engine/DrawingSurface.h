@@ -148,8 +148,6 @@ class DrawingSurface {
     QPainter& painter();
     void repaintBackground();
     void markDirty(const QRect& pixels);
-    // Puts the pen for `color` and the draw width on the painter, unless it is on already.
-    void applyPen(QPainter& painter, Color color);
 
     double m_twipsPerPixel;
     QImage m_image;
@@ -165,10 +163,6 @@ class DrawingSurface {
     QPointF m_unitsPerPixel{1.0, 1.0}; // of the user scale
 
     QPainter m_painter;
-    QPen m_pen;
-    bool m_penApplied = false;
-    quint32 m_penColor = 0;
-    int m_penWidth = 0;
     QRect m_dirty;
 
     // ---- Text ----------------------------------------------------------------

@@ -81,7 +81,6 @@ void DrawingSurface::print(const QString& text) {
         p.setTransform(placement);
         p.setFont(font.font);
         p.setPen(m_foreColor.resolve());
-        m_penApplied = false;
         p.drawText(QPointF(0, metrics.ascent()), text);
         p.resetTransform();
         markDirty(placement.mapRect(ink).toAlignedRect());
