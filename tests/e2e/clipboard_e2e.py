@@ -21,7 +21,8 @@ def main(program):
         app = x.start(program)
         try:
             window = x.wait_for_window("Veltrane")
-            time.sleep(1.0)
+            x.maximise(window)
+            time.sleep(0.5)
             _, _, shot = x.screenshot()
             top, left, right = widest_white_run(shot)
             cx, cy = (left + right) // 2, top + 120

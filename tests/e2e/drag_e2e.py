@@ -30,8 +30,8 @@ def main(program):
     with XSession() as x:
         app = x.start(program)
         try:
-            x.wait_for_window("Veltrane")
-            time.sleep(1.0)
+            x.maximise(x.wait_for_window("Veltrane"))
+            time.sleep(0.5)
             _, _, before = x.screenshot()
             y, x0, x1 = widest_white_run(before)
             if x1 - x0 < 300:

@@ -50,6 +50,12 @@ class XSession:
             time.sleep(0.2)
         raise TimeoutError(f"no window named {name!r}")
 
+    def maximise(self, window):
+        """What a window manager does for a maximised window; this server runs none."""
+        self.xdotool("windowmove", window, 0, 0)
+        self.xdotool("windowsize", window, "100%", "100%")
+        time.sleep(0.5)
+
     def screenshot(self):
         """The whole screen as (width, height, rows of (r, g, b) tuples)."""
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
