@@ -39,7 +39,7 @@ BrushForm::BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* par
     m_client->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     buildTopFrame(m_client);
     buildSettingsFrames(m_client);
-    m_starSteps = new StarStepList(F4N, CmbF4S, m_state);
+    new StarStepList(F4N, CmbF4S, m_state); // owned by F4N
 
     setWidget(m_client);
     fitFrame();

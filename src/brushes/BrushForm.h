@@ -12,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,8 +20,6 @@ struct DrawState;
 }
 
 namespace brushes {
-
-class StarStepList;
 
 // The brush panel: six brush buttons, the pen width, and one settings frame per
 // brush, of which only the current brush's is visible. The handlers write the
@@ -56,8 +53,6 @@ class BrushForm : public QMdiSubWindow {
     OptionPair *OptF0L, *OptF0A, *OptF2R, *OptF3L, *OptF3A, *OptF4L, *OptF4A;
     // Continuous/single arrays: index 0 "連続", 1 "単独".
     OptionPair *OptF3C, *OptF4C;
-
-    StarStepList* starSteps() const { return m_starSteps; }
 
     // The fields as the brushes read and write them.
     QString fieldText(engine::Field field) const;
@@ -95,7 +90,6 @@ class BrushForm : public QMdiSubWindow {
     BrushFormHost& m_host;
     QWidget* m_client = nullptr;
     QSize m_frameExtra; // what the window adds around the client area, in pixels
-    StarStepList* m_starSteps = nullptr;
 };
 
 } // namespace brushes

@@ -1,5 +1,4 @@
 #include "brushes/BrushForm.h"
-#include "brushes/StarStepList.h"
 #include "engine/DrawState.h"
 #include "engine/DrawingSurface.h"
 #include "engine/Units.h"
