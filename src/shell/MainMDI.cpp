@@ -131,6 +131,9 @@ void MainMDI::connectBackgroundCommands() {
 }
 
 engine::DrawingSurface& MainMDI::canvasSurface() {
+    // While the main window closes its children, a canvas already closed stays closed.
+    if (m_closing && !m_canvas)
+        return m_closedCanvas;
     return canvasForm().surface();
 }
 
@@ -141,7 +144,9 @@ void MainMDI::canvasChanged() {
 void MainMDI::closeEvent(QCloseEvent* event) {
     m_closing = true;
     // The brush panel's close handler touches the canvas, so the canvas goes last.
-    for (QMdiSubWindow* child : {static_cast<QMdiSubWindow*>(m_canvas.data())})
+    const QList<QPointer<QMdiSubWindow>> children = {m_brushForm.data(), m_paletteForm.data(),
+                                                     m_canvas.data()};
+    for (const QPointer<QMdiSubWindow>& child : children)
         if (child)
             child->close();
     event->accept();

@@ -82,11 +82,6 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
 
     MenuTree menus;
 
-    // The current file's name, "" while there is none.
-    QString FileName;
-    // The file dialog's filter: description and pattern pairs, each followed by "|".
-    QString dialogFilter;
-
   private:
     // Start-up: runs once, before the window is first shown.
     void Load();
@@ -97,6 +92,8 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
     // (creating it anew when it was closed). Qt has inverted the tick already.
     void toggleView(bool nowTicked, QMdiSubWindow* existing, QMdiSubWindow& (MainMDI::*show)());
     QMdiSubWindow& showCanvas();
+    QMdiSubWindow& showPalette();
+    QMdiSubWindow& showBrush();
     // Start-up's font list of the text brush from the default printer; false when
     // the printer could not tell, keeping the names appended before.
     bool fillFontListFromPrinter();
@@ -138,7 +135,8 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
     QPointer<document::UndoForm> m_undo;
     QPointer<palette::PaletteForm> m_paletteForm;
     QPointer<brushes::BrushForm> m_brushForm;
-    bool m_closing = false; // the main window is closing its children
+    bool m_closing = false;                // the main window is closing its children
+    engine::DrawingSurface m_closedCanvas; // what late close handlers touch instead
 };
 
 } // namespace shell

@@ -30,10 +30,10 @@ float widthInTwips(const QWidget& window) {
 void MainMDI::Load() {
     m_ownRandom = engine::ClockSeededRandom(); // seeded from the clock now
     palette::fillPaletteTable(m_palette);
-    FileName.clear();
+    m_files.FileName.clear();
     m_state.BrushType = 0;
     m_state.OneShot = false;
-    dialogFilter = QStringLiteral("ビットマップ (*.bmp)|*.bmp|");
+    m_fileDialog.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
     engine::installFallbackFontSubstitutions();
 
     paletteForm().move(0, 0);

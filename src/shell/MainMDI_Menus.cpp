@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "brushes/BrushForm.h"
 #include "canvas/CanvasForm.h"
+#include "palette/PaletteForm.h"
 #include "shell/MenuShortcutFilter.h"
 
 namespace shell {
@@ -32,6 +34,11 @@ void MainMDI::createMenus() {
                                  std::pair{menus.MeRPaste, &document::EditCommands::paste},
                                  std::pair{menus.MeRClear, &document::EditCommands::clear}})
         connect(item, &QAction::triggered, this, [this, command] { (m_edits.*command)(); });
+    connect(menus.MeTPalette, &QAction::triggered, this, [this](bool ticked) {
+        toggleView(ticked, existingPaletteForm(), &MainMDI::showPalette);
+    });
+    connect(menus.MeTBrush, &QAction::triggered, this,
+            [this](bool ticked) { toggleView(ticked, existingBrushForm(), &MainMDI::showBrush); });
     connect(menus.MeTCanvas, &QAction::triggered, this, [this](bool ticked) {
         toggleView(ticked, existingCanvasForm(), &MainMDI::showCanvas);
     });
@@ -46,13 +53,17 @@ void MainMDI::toggleView(bool nowTicked, QMdiSubWindow* existing,
             existing->hide();
         return;
     }
-    QMdiSubWindow& window = (this->*show)();
-    window.show();
-    m_mdi->setActiveSubWindow(&window);
+    showChild((this->*show)());
 }
 
 QMdiSubWindow& MainMDI::showCanvas() {
     return canvasForm();
+}
+QMdiSubWindow& MainMDI::showPalette() {
+    return paletteForm();
+}
+QMdiSubWindow& MainMDI::showBrush() {
+    return brushForm();
 }
 
 } // namespace shell

@@ -1,10 +1,15 @@
+#include "brushes/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
 #include "engine/Units.h"
+#include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,7 +30,11 @@ struct Shell {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }
-    void key(QKeyCombination k) { QTest::keyClick(&window, k.key(), k.keyboardModifiers()); }
+    // A key press as the user makes it: to the widget that has the focus.
+    void key(QKeyCombination k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, k.key(), k.keyboardModifiers());
+    }
     // A short stroke with the line brush across the canvas's top left.
     void stroke() {
         QWidget* pic = window.canvasForm().Picture1;
@@ -35,9 +44,7 @@ struct Shell {
         QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(70, 54));
     }
     QImage canvasImage() { return window.canvasForm().surface().image(); }
-    QRgb blank() {
-        return engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb();
-    }
+    QRgb blank() { return engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb(); }
     bool canvasIsBlank() {
         const QImage img = canvasImage();
         for (int y = 0; y < img.height(); ++y)
@@ -52,7 +59,7 @@ struct Shell {
 
 class TestMenus : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void barHoldsFileEditView() {
         Shell s;
         QStringList titles;
@@ -212,6 +219,79 @@ private slots:
         s.key(Qt::Key_F3); // shows the visible window and sets the tick
         QVERIFY(s.window.existingCanvasForm()->isVisible());
         QVERIFY(s.window.menus.MeTCanvas->isChecked());
+    }
+
+    // The shortcuts reach the menu bar whichever child window is active, also
+    // from inside a text field of the brush panel.
+    void shortcutsWorkWhicheverChildIsActive_data() {
+        QTest::addColumn<QString>("active");
+        QTest::newRow("palette") << "palette";
+        QTest::newRow("brush panel") << "brush";
+        QTest::newRow("brush panel field") << "field";
+        QTest::newRow("canvas") << "canvas";
+    }
+    void shortcutsWorkWhicheverChildIsActive() {
+        QFETCH(QString, active);
+        Shell s;
+        s.stroke();
+        QMdiSubWindow* child =
+            active == "palette"  ? static_cast<QMdiSubWindow*>(&s.window.paletteForm())
+            : active == "canvas" ? static_cast<QMdiSubWindow*>(&s.window.canvasForm())
+                                 : &s.window.brushForm();
+        s.window.mdiArea()->setActiveSubWindow(child);
+        if (active == "field") {
+            s.window.brushForm().F0L1->setFocus();
+            QTRY_VERIFY(s.window.brushForm().F0L1->hasFocus());
+        }
+        QCOMPARE(s.window.mdiArea()->activeSubWindow(), child);
+        s.key(Qt::CTRL | Qt::Key_Z);
+        QVERIFY(s.canvasIsBlank());
+        QCOMPARE(s.window.brushForm().F0L1->text(), QStringLiteral("500"));
+        s.key(Qt::Key_F1);
+        QVERIFY(!s.window.paletteForm().isVisible());
+        s.key(Qt::Key_F2);
+        QVERIFY(!s.window.existingBrushForm()->isVisible());
+        s.key(Qt::Key_F3);
+        QVERIFY(!s.window.canvasForm().isVisible());
+        QVERIFY(!s.window.menus.MeTPalette->isChecked());
+        QVERIFY(!s.window.menus.MeTBrush->isChecked());
+        QVERIFY(!s.window.menus.MeTCanvas->isChecked());
+        s.key(Qt::Key_F1);
+        s.key(Qt::Key_F2);
+        s.key(Qt::Key_F3);
+        QVERIFY(s.window.paletteForm().isVisible());
+        QVERIFY(s.window.brushForm().isVisible());
+        QVERIFY(s.window.canvasForm().isVisible());
+    }
+
+    void closedBrushPanelComesBackWithItsStartValues() {
+        Shell s;
+        brushes::BrushForm* old = &s.window.brushForm();
+        old->F0L1->setText("123");
+        old->CmdBrushType[2]->click();
+        QPointer<brushes::BrushForm> watch = old;
+        old->close();
+        QVERIFY(!s.window.menus.MeTBrush->isChecked());
+        QTRY_VERIFY(watch.isNull());
+        QCOMPARE(s.window.canvasForm().surface().fillStyle(), int(engine::DrawingSurface::Solid));
+        s.key(Qt::Key_F2);
+        QVERIFY(s.window.menus.MeTBrush->isChecked());
+        brushes::BrushForm* fresh = s.window.existingBrushForm();
+        QVERIFY(fresh && fresh->isVisible());
+        QCOMPARE(fresh->F0L1->text(), QStringLiteral("500"));
+        QVERIFY(fresh->FrmPen[0]->isVisibleTo(fresh));
+        QCOMPARE(s.window.drawState().BrushType, quint8(2)); // the shared state survives
+    }
+
+    void paletteToggleKeepsTheColours() {
+        Shell s;
+        palette::PaletteForm& palette = s.window.paletteForm();
+        QTest::mousePress(palette.PicPalette[12], Qt::LeftButton);
+        const engine::Color red = palette.MainColor->color();
+        s.key(Qt::Key_F1);
+        s.key(Qt::Key_F1);
+        QCOMPARE(&s.window.paletteForm(), &palette);
+        QCOMPARE(palette.MainColor->color(), red);
     }
 
     void undoWindowNeverShows() {

@@ -4,14 +4,20 @@
 // Exit and the main window's close, each in a child process with a real event loop.
 class TestShutdown : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void endings_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("exit runs no close handler")
             << "exit" << QStringList({"loop ended, canvas kept"});
         QTest::newRow("closing the main window closes each child once")
-            << "close" << QStringList({"unload canvas", "loop ended, canvas gone"});
+            << "close"
+            << QStringList(
+                   {"unload brush", "unload palette", "unload canvas", "loop ended, canvas gone"});
+        QTest::newRow("a closed canvas is not brought back by the brush panel's handler")
+            << "close-after-canvas"
+            << QStringList(
+                   {"unload canvas", "unload brush", "unload palette", "loop ended, canvas gone"});
     }
     void endings() {
         QFETCH(QString, how);

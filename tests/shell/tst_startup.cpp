@@ -21,9 +21,21 @@ Q_DECLARE_METATYPE(ScriptedPrinterFonts)
 
 namespace {
 
-std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer) {
+// The file dialog's filter as start-up sets it.
+class FilterOnlyDialog : public document::FileDialog {
+  public:
+    QString filter;
+    void setFilter(const QString& f) override { filter = f; }
+    bool showOpen() override { return false; }
+    bool showSave() override { return false; }
+    QString fileName() const override { return QString(); }
+};
+
+std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer,
+                                   document::FileDialog* dialog = nullptr) {
     shell::Seams seams;
     seams.printerFonts = &printer;
+    seams.fileDialog = dialog;
     return std::make_unique<MainMDI>(seams);
 }
 
@@ -48,11 +60,12 @@ class TestStartup : public QObject {
   private slots:
     void startsWithItsStateSet() {
         ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto window = startWith(printer);
+        FilterOnlyDialog dialog;
+        const auto window = startWith(printer, &dialog);
         QCOMPARE(window->windowTitle(), QStringLiteral("Veltrane"));
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(window->FileName.isEmpty());
-        QCOMPARE(window->dialogFilter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        QVERIFY(window->files().FileName.isEmpty());
+        QCOMPARE(dialog.filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
         QCOMPARE(window->drawState().BrushType, quint8(0));
         QVERIFY(!window->drawState().OneShot);
         QCOMPARE(window->paletteState().PalR[7], qint16(196));
