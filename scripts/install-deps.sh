@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n qt6-gtk-platformtheme
   # tests: a private X server and clipboard tools, a private print server, images
   xvfb xauth xdotool xclip x11-utils imagemagick
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils
   # fuzzing and benchmarks
   clang-14 libclang-rt-14-dev libbenchmark-dev
 )

@@ -17,6 +17,7 @@
 
 namespace brushes {
 
+using engine::units::twipsRect;
 using engine::units::twipsToPixels;
 
 namespace {
@@ -25,11 +26,6 @@ constexpr int FrameTop = 2160; // twips, the settings frames' top edge
 constexpr int FrameWidth = 2295;
 constexpr std::array<int, BrushCount> FrameHeight = {2415, 375, 1815, 3135, 3495, 2775};
 constexpr int RowHeight = 300; // twips, of fields and drop-downs in the frames
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
 
 QLineEdit* field(const char* name, const QString& text) {
     auto* edit = new QLineEdit(text);

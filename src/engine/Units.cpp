@@ -20,4 +20,9 @@ double pixelsToTwips(double pixels) {
     return pixels * twipsPerPixel();
 }
 
+QRect twipsRect(double left, double top, double width, double height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
 } // namespace engine::units

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 // Window geometry is measured in twips, 1/1440 inch. These are the only
@@ -16,5 +17,8 @@ double twipsPerPixel();
 // A length or position in twips as whole device pixels, rounded to nearest.
 int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
+
+// A rectangle given in twips as device pixels.
+QRect twipsRect(double left, double top, double width, double height);
 
 } // namespace engine::units

@@ -16,8 +16,7 @@ namespace {
 
 // Places `widget` at a rectangle given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
+    widget->setGeometry(engine::units::twipsRect(left, top, width, height));
 }
 
 constexpr int RightButton = 2;

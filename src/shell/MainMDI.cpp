@@ -61,6 +61,7 @@ canvas::CanvasForm& MainMDI::canvasForm() {
         m_canvas = new canvas::CanvasForm(m_strokes, *m_mdi);
         connect(m_canvas, &canvas::CanvasForm::unloaded, this,
                 [this] { menus.MeTCanvas->setChecked(false); });
+        keepTextBrushUnits();
         adopt(m_canvas);
     }
     return *m_canvas;
@@ -154,6 +155,14 @@ void MainMDI::closeEvent(QCloseEvent* event) {
 
 void MainMDI::fileNew(int size) {
     canvasForm().fileNew(size, m_module1);
+    keepTextBrushUnits();
+}
+
+void MainMDI::keepTextBrushUnits() {
+    // The text brush measures its font height in surface units and expects pixels;
+    // in the canvas scale its text would come out some fifteen times too tall.
+    if (m_state.BrushType == 5)
+        m_canvas->surface().setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/ToolkitTranslation.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltrane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltrane/veltrane.png")));
 
     shell::installToolkitTranslation(app);
 

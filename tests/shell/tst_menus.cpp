@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +170,36 @@ class TestMenus : public QObject {
         QVERIFY(!s.window.menus.MeEUndo->isEnabled());
         QCOMPARE(s.window.canvasForm().surface().scaleWidth(), double(size));
         QCOMPARE(s.window.canvasForm().width(), engine::units::twipsToPixels(size));
+    }
+
+    // New canvases bring the canvas scale back, except for the text brush, which
+    // measures in pixels.
+    void newCanvasScaleByBrush_data() {
+        QTest::addColumn<int>("brush");
+        QTest::addColumn<bool>("closeInsteadOfNew");
+        QTest::addColumn<int>("mode");
+        const int user = int(engine::DrawingSurface::ScaleMode::User);
+        const int pixels = int(engine::DrawingSurface::ScaleMode::Pixels);
+        QTest::newRow("line brush, File > New") << 0 << false << user;
+        QTest::newRow("star brush, File > New") << 4 << false << user;
+        QTest::newRow("text brush, File > New") << 5 << false << pixels;
+        QTest::newRow("text brush, canvas loaded again") << 5 << true << pixels;
+    }
+    void newCanvasScaleByBrush() {
+        QFETCH(int, brush);
+        QFETCH(bool, closeInsteadOfNew);
+        QFETCH(int, mode);
+        Shell s;
+        s.window.brushForm().CmdBrushType[brush]->click();
+        if (closeInsteadOfNew) {
+            QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
+            old->close();
+            QTRY_VERIFY(old.isNull());
+            s.key(Qt::Key_F3);
+        } else {
+            s.window.menus.MeFN5x5->trigger();
+        }
+        QCOMPARE(int(s.window.canvasForm().surface().scaleMode()), mode);
     }
 
     void canvasToggleTwiceKeepsTheDrawing() {
