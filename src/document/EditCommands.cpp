@@ -19,8 +19,8 @@ void EditCommands::cut() {
 }
 
 void EditCommands::paste() {
-    if (!m_world.clipboard.hasBitmap())
-        return;
+    // The clipboard has a bitmap exactly when it gives a picture; asking once
+    // decodes another program's image once.
     const QImage picture = m_world.clipboard.image();
     if (picture.isNull())
         return;
