@@ -73,8 +73,7 @@ class BrushForm : public QMdiSubWindow {
     void buildSettingsFrames(QWidget* client);
     void buildLineFrame();
     void buildCircleFrame();
-    void buildPolygonFrame();
-    void buildStarFrame();
+    void buildPolygonFrame(int brush);
     void buildTextFrame();
     // A fixed/random array owning RndFlag `slot`; `second` is enabled only for random.
     OptionPair* fixedOrRandom(const char* name, int slot, QLineEdit* second);

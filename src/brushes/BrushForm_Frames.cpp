@@ -132,8 +132,8 @@ void BrushForm::buildSettingsFrames(QWidget* client) {
     }
     buildLineFrame();
     buildCircleFrame();
-    buildPolygonFrame();
-    buildStarFrame();
+    buildPolygonFrame(3);
+    buildPolygonFrame(4);
     buildTextFrame();
 }
 
@@ -173,45 +173,47 @@ void BrushForm::buildCircleFrame() {
     addLabelledBelow(grid, 3, QStringLiteral("塗りつぶし"), CmbFillStyle);
 }
 
-void BrushForm::buildPolygonFrame() {
-    QGroupBox* frame = FrmPen[3];
-    frame->setTitle(QStringLiteral("多角形1の設定"));
-    OptF3C = continuousOrSingle("OptF3C");
-    F3N = field("F3N", QStringLiteral("5"));
-    F3L1 = field("F3L1", QStringLiteral("500"));
-    F3L2 = field("F3L2", QStringLiteral("0"));
-    F3A1 = field("F3A1", QStringLiteral("0"));
-    F3A2 = field("F3A2", QStringLiteral("90"));
-    OptF3L = fixedOrRandom("OptF3L", 3, F3L2);
-    OptF3A = fixedOrRandom("OptF3A", 4, F3A2);
+// Frames 3 and 4 share their layout; the star frame adds its step box.
+void BrushForm::buildPolygonFrame(int brush) {
+    const bool star = brush == 4;
+    const auto name = [brush](const char* pattern) {
+        return QString::fromLatin1(pattern).arg(brush).toLatin1();
+    };
+    OptionPair*& continuous = star ? OptF4C : OptF3C;
+    QLineEdit*& sides = star ? F4N : F3N;
+    QLineEdit*& length1 = star ? F4L1 : F3L1;
+    QLineEdit*& length2 = star ? F4L2 : F3L2;
+    QLineEdit*& tilt1 = star ? F4A1 : F3A1;
+    QLineEdit*& tilt2 = star ? F4A2 : F3A2;
+    OptionPair*& length = star ? OptF4L : OptF3L;
+    OptionPair*& tilt = star ? OptF4A : OptF3A;
+
+    QGroupBox* frame = FrmPen[brush];
+    frame->setTitle(star ? QStringLiteral("多角形2の設定") : QStringLiteral("多角形1の設定"));
+    continuous = continuousOrSingle(name("OptF%1C").constData());
+    sides = field(name("F%1N").constData(), QStringLiteral("5"));
+    length1 = field(name("F%1L1").constData(), QStringLiteral("500"));
+    length2 = field(name("F%1L2").constData(), QStringLiteral("0"));
+    tilt1 = field(name("F%1A1").constData(), QStringLiteral("0"));
+    tilt2 = field(name("F%1A2").constData(), QStringLiteral("90"));
+    const int lengthSlot = star ? 5 : 3;
+    length = fixedOrRandom(name("OptF%1L").constData(), lengthSlot, length2);
+    tilt = fixedOrRandom(name("OptF%1A").constData(), lengthSlot + 1, tilt2);
 
     QGridLayout* grid = compactGrid(frame);
-    grid->addWidget(sideBySide(OptF3C->Opt[0], OptF3C->Opt[1]), 0, 0, 1, 2);
-    addLabelled(grid, 1, QStringLiteral("N角形(3以上）"), F3N);
-    grid->addWidget(pairGroup(QStringLiteral("辺の長さ"), OptF3L, F3L1, F3L2), 2, 0, 1, 2);
-    grid->addWidget(pairGroup(QStringLiteral("辺の傾き"), OptF3A, F3A1, F3A2), 3, 0, 1, 2);
-}
-
-void BrushForm::buildStarFrame() {
-    QGroupBox* frame = FrmPen[4];
-    frame->setTitle(QStringLiteral("多角形2の設定"));
-    OptF4C = continuousOrSingle("OptF4C");
-    F4N = field("F4N", QStringLiteral("5"));
-    CmbF4S = choiceBox("CmbF4S", 2);
-    CmbF4S->setEditText(QStringLiteral("2"));
-    F4L1 = field("F4L1", QStringLiteral("500"));
-    F4L2 = field("F4L2", QStringLiteral("0"));
-    F4A1 = field("F4A1", QStringLiteral("0"));
-    F4A2 = field("F4A2", QStringLiteral("90"));
-    OptF4L = fixedOrRandom("OptF4L", 5, F4L2);
-    OptF4A = fixedOrRandom("OptF4A", 6, F4A2);
-
-    QGridLayout* grid = compactGrid(frame);
-    grid->addWidget(sideBySide(OptF4C->Opt[0], OptF4C->Opt[1]), 0, 0, 1, 2);
-    addLabelled(grid, 1, QStringLiteral("N角形(3以上)"), F4N);
-    addLabelled(grid, 2, QStringLiteral("ステップ"), CmbF4S);
-    grid->addWidget(pairGroup(QStringLiteral("辺の長さ"), OptF4L, F4L1, F4L2), 3, 0, 1, 2);
-    grid->addWidget(pairGroup(QStringLiteral("辺の傾き"), OptF4A, F4A1, F4A2), 4, 0, 1, 2);
+    int row = 0;
+    grid->addWidget(sideBySide(continuous->Opt[0], continuous->Opt[1]), row++, 0, 1, 2);
+    // The two captions differ in their closing parenthesis, as laid out.
+    addLabelled(grid, row++,
+                star ? QStringLiteral("N角形(3以上)") : QStringLiteral("N角形(3以上）"), sides);
+    if (star) {
+        CmbF4S = choiceBox("CmbF4S", 2);
+        CmbF4S->setEditText(QStringLiteral("2"));
+        addLabelled(grid, row++, QStringLiteral("ステップ"), CmbF4S);
+    }
+    grid->addWidget(pairGroup(QStringLiteral("辺の長さ"), length, length1, length2), row++, 0, 1,
+                    2);
+    grid->addWidget(pairGroup(QStringLiteral("辺の傾き"), tilt, tilt1, tilt2), row++, 0, 1, 2);
 }
 
 void BrushForm::buildTextFrame() {
