@@ -22,7 +22,7 @@
 # (CAP_SYS_ADMIN for the namespace; the cups-pdf backend is root-only, mode
 # 0700, and drops to the job's user itself).
 #
-# Exit status: the command's, or 77 (skip) when cupsd is not installed.
+# Exit status: the command's, or 77 (skip) when cupsd is not installed or not run as root.
 set -u
 
 queue=yes
@@ -44,8 +44,9 @@ if [ ! -x "$cupsd_bin" ]; then
     exit 77
 fi
 if [ "$(id -u)" != 0 ]; then
-    echo "private-cups.sh: must run as root (private mount namespace, root-only cups-pdf backend)" >&2
-    exit 1
+    # A private mount namespace and the root-only cups-pdf backend need root.
+    echo "SKIP: a private print server needs root"
+    exit 77
 fi
 
 if [ -z "${VELTRANE_CUPS_NAMESPACE:-}" ]; then
