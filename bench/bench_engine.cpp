@@ -15,7 +15,7 @@ namespace {
 using engine::Field;
 
 class FixedHost final : public engine::StrokeHost {
-public:
+  public:
     QString fieldText(Field f) override {
         switch (f) {
         case Field::F0L1:
@@ -38,7 +38,7 @@ public:
 
 // Random steps of a few pixels, bouncing off the edges, in twips.
 class Walk {
-public:
+  public:
     explicit Walk(int side) : m_side(side * 15.0), m_x(m_side / 2), m_y(m_side / 2) {}
     void step() {
         std::uniform_real_distribution<double> d(-60, 60);
@@ -48,7 +48,7 @@ public:
     float x() const { return float(m_x); }
     float y() const { return float(m_y); }
 
-private:
+  private:
     double m_side, m_x, m_y;
     std::mt19937 m_gen{42};
 };
@@ -74,8 +74,12 @@ void stamp(benchmark::State& st, quint8 brush) {
     surface.endPainting();
 }
 
-void BM_LineStamp(benchmark::State& st) { stamp(st, 0); }
-void BM_FanStamp(benchmark::State& st) { stamp(st, 1); }
+void BM_LineStamp(benchmark::State& st) {
+    stamp(st, 0);
+}
+void BM_FanStamp(benchmark::State& st) {
+    stamp(st, 1);
+}
 
 struct SnapshotHost final : document::UndoHost {
     engine::DrawingSurface surface{15.0};

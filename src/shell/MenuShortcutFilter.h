@@ -10,13 +10,13 @@ namespace shell {
 // Ctrl+X and Ctrl+Z act on the canvas whichever child window is active. A
 // disabled item's key is left to the field.
 class MenuShortcutFilter : public QObject {
-public:
+  public:
     MenuShortcutFilter(QMenuBar* bar, QObject* parent);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QMenuBar* m_bar;
 };
 

@@ -23,7 +23,9 @@ QAction* item(QMenu* into, const char* name, const QString& caption,
     return a;
 }
 
-void separator(QMenu* into, const char* name) { into->addSeparator()->setObjectName(name); }
+void separator(QMenu* into, const char* name) {
+    into->addSeparator()->setObjectName(name);
+}
 
 QAction* viewItem(QMenu* into, const char* name, const QString& caption, Qt::Key key) {
     QAction* a = item(into, name, caption, QKeySequence(key));
@@ -43,12 +45,14 @@ MenuTree buildMenuTree(QMainWindow& window) {
     t.MeFile->addMenu(t.MeFNew);
     t.MeFN10x10 = item(t.MeFNew, "MeFN10x10", QStringLiteral("10000×10000"));
     t.MeFN5x5 = item(t.MeFNew, "MeFN5x5", QStringLiteral("5000×5000"));
-    t.MeFOpen = item(t.MeFile, "MeFOpen", QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    t.MeFOpen =
+        item(t.MeFile, "MeFOpen", QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
     t.MeFSave =
         item(t.MeFile, "MeFSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     t.MeFSaveas = item(t.MeFile, "MeFSaveas", QStringLiteral("名前を付けて保存"));
     separator(t.MeFile, "MeFBar1");
-    t.MeFPrint = item(t.MeFile, "MeFPrint", QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    t.MeFPrint =
+        item(t.MeFile, "MeFPrint", QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
     separator(t.MeFile, "MeFBar2");
     t.MeFView = item(t.MeFile, "MeFView", QStringLiteral("クリップボードを起動"),
                      QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -57,12 +61,16 @@ MenuTree buildMenuTree(QMainWindow& window) {
     bar->addMenu(t.MeFile);
 
     t.MeEdit = menu(&window, "MeEdit", QStringLiteral("編集"));
-    t.MeEUndo = item(t.MeEdit, "MeEUndo", QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    t.MeEUndo =
+        item(t.MeEdit, "MeEUndo", QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     t.MeEUndo->setEnabled(false);
     separator(t.MeEdit, "MeEBar1");
-    t.MeECut = item(t.MeEdit, "MeECut", QStringLiteral("切り取り"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    t.MeECopy = item(t.MeEdit, "MeECopy", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    t.MeEPaste = item(t.MeEdit, "MeEPaste", QStringLiteral("貼り付け"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    t.MeECut =
+        item(t.MeEdit, "MeECut", QStringLiteral("切り取り"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    t.MeECopy =
+        item(t.MeEdit, "MeECopy", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    t.MeEPaste =
+        item(t.MeEdit, "MeEPaste", QStringLiteral("貼り付け"), QKeySequence(Qt::CTRL | Qt::Key_V));
     bar->addMenu(t.MeEdit);
 
     t.MeTool = menu(&window, "MeTool", QStringLiteral("表示"));

@@ -39,7 +39,7 @@ struct CanvasFixture : document::UndoHost {
 
 class TestCanvasForm : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void loadsAsTenThousandCanvas() {
         CanvasFixture f;
         QCOMPARE(f.form->windowTitle(), QStringLiteral("キャンバス"));
@@ -102,8 +102,10 @@ private slots:
     // A drag with the mouse on the widget reaches the stroke cycle in canvas units.
     void dragOnPictureDrawsInCanvasUnits() {
         CanvasFixture f;
-        f.host.fields = {{engine::Field::F0L1, "1000"}, {engine::Field::F0L2, "0"},
-                         {engine::Field::F0A1, "0"}, {engine::Field::F0A2, "0"}};
+        f.host.fields = {{engine::Field::F0L1, "1000"},
+                         {engine::Field::F0L2, "0"},
+                         {engine::Field::F0A1, "0"},
+                         {engine::Field::F0A2, "0"}};
         QWidget* pic = f.form->Picture1;
         const QRgb back = f.form->surface().view().pixel(0, 0);
         QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 100));

@@ -28,7 +28,7 @@ QImage picture(QSize size, QColor colour) {
 
 class TestEditCommands : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void printShowsTheStrokesOnTheBackground() {
         Edits e;
         e.canvas.stroke(5);

@@ -40,7 +40,7 @@ void typeName(QFileDialog& dialog, const QString& name) {
 
 class TestFileDialogX11 : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(shell::installToolkitTranslation(*qApp)); }
 
     void saveThenOpenShareOneName() {
@@ -53,11 +53,10 @@ private slots:
         QString acceptText;
         whenShown([&](QFileDialog& dialog) {
             filters = dialog.nameFilters();
-            acceptText = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)
-                             ? dialog.findChild<QDialogButtonBox*>()
-                                   ->button(QDialogButtonBox::Save)
-                                   ->text()
-                             : QString();
+            acceptText =
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)
+                    ? dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text()
+                    : QString();
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
             typeName(dialog, path);
         });

@@ -41,7 +41,7 @@ struct UndoFixture : document::UndoHost {
 
 class TestUndo : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void oneStrokeThenUndoLeavesBlankCanvas() {
         UndoFixture f;
         f.stroke(5);

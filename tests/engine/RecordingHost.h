@@ -10,7 +10,7 @@
 // A StrokeHost for engine tests: field texts from a table, fixed colours, and a
 // count of the menus shown and the snapshots taken.
 class RecordingHost : public engine::StrokeHost {
-public:
+  public:
     QHash<engine::Field, QString> fields;
     engine::Color main = engine::Color::rgb(0, 0, 0);
     engine::Color sub = engine::Color::rgb(255, 255, 255);
@@ -35,7 +35,7 @@ public:
 
 // Random numbers from a script, then zeros; counts how many were drawn.
 class ScriptedRandom : public engine::RandomSource {
-public:
+  public:
     std::vector<float> values;
     size_t drawn = 0;
     float next() override { return drawn < values.size() ? values[drawn++] : (++drawn, 0.0f); }

@@ -7,7 +7,7 @@ using engine::toBrushParam;
 
 class TestBrushParam : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void conversion_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");

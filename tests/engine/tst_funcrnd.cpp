@@ -8,7 +8,7 @@ using engine::FuncRnd;
 
 class TestFuncRnd : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fixedSlotReturnsFirstBoundWithoutDrawing() {
         DrawState state;
         ScriptedRandom random;

@@ -24,8 +24,8 @@ struct LineFixture {
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(mode);
         state.BrushType = brush;
-        host.fields = {{Field::F0L1, "500"}, {Field::F0L2, "100"}, {Field::F0A1, "90"},
-                       {Field::F0A2, "0"}};
+        host.fields = {
+            {Field::F0L1, "500"}, {Field::F0L2, "100"}, {Field::F0A1, "90"}, {Field::F0A2, "0"}};
     }
     // One press, one move at the same point, one release.
     void stamp(float x, float y) {
@@ -40,7 +40,7 @@ struct LineFixture {
 
 class TestLineBrushes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Length 500 around (1000, 1000) in twips: ends exactly as computed, pixels on
     // the segment between them (15 twips a pixel).
     void lineAroundPointer_data() {

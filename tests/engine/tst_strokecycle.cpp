@@ -22,8 +22,8 @@ struct StrokeFixture {
         surface.setPixelSize(QSize(100, 100));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(DrawingSurface::ScaleMode::Pixels);
-        host.fields = {{Field::F0L1, "20"}, {Field::F0L2, "0"}, {Field::F0A1, "0"},
-                       {Field::F0A2, "0"}};
+        host.fields = {
+            {Field::F0L1, "20"}, {Field::F0L2, "0"}, {Field::F0A1, "0"}, {Field::F0A2, "0"}};
     }
     int ink() { return inkCount(surface.image(), White); }
 };
@@ -32,7 +32,7 @@ struct StrokeFixture {
 
 class TestStrokeCycle : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void moveWithoutPressDrawsNothing() {
         StrokeFixture f;
         f.strokes.mouseMove(f.surface, 50, 50);
