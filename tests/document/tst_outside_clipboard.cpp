@@ -14,14 +14,6 @@
 
 namespace {
 
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 quint32 crc32(const QByteArray& bytes) {
     quint32 crc = 0xffffffffu;
     for (const char byte : bytes) {

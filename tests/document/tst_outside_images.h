@@ -2,6 +2,8 @@
 
 // Pictures for the tests of the program's adapters to the outside.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 // An opaque picture whose every pixel differs from its neighbours, so a shift,
@@ -20,4 +22,13 @@ inline QImage blankMonoImage(int width, int height) {
     QImage image(width, height, QImage::Format_Mono);
     image.fill(0);
     return image;
+}
+
+// The picture encoded in an image file format Qt writes ("PNG", "BMP", ...).
+inline QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }

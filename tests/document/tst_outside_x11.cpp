@@ -33,14 +33,6 @@ QByteArray xclipOutput(const QStringList& arguments) {
     return outputOf("xclip", QStringList{"-selection", "clipboard"} + arguments);
 }
 
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 QImage screenshot() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);

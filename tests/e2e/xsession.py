@@ -37,6 +37,7 @@ class XSession:
         return subprocess.Popen(list(command), env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE)
 
+
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
@@ -83,3 +84,15 @@ def parse_ppm(data):
     rows = [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
             for y in range(height)]
     return width, height, rows
+
+
+def run_check(check, program):
+    """Runs `check(x, app)` with the program started on a private X server and
+    ended afterwards; the exit status of a test script."""
+    with XSession() as x:
+        app = x.start(program)
+        try:
+            return check(x, app)
+        finally:
+            app.terminate()
+            app.wait(timeout=10)
