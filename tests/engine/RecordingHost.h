@@ -5,13 +5,15 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <vector>
 
-// A StrokeHost for engine tests: field texts from a table, fixed colours, and a
-// count of the menus shown and the snapshots taken.
+// A StrokeHost for engine tests: field texts from a table, the ticked boxes,
+// fixed colours, and a count of the menus shown and the snapshots taken.
 class RecordingHost : public engine::StrokeHost {
   public:
     QHash<engine::Field, QString> fields;
+    QSet<engine::Field> ticked;
     engine::Color main = engine::Color::rgb(0, 0, 0);
     engine::Color sub = engine::Color::rgb(255, 255, 255);
     int menusShown = 0;
@@ -20,7 +22,7 @@ class RecordingHost : public engine::StrokeHost {
 
     QString fieldText(engine::Field field) override { return fields.value(field); }
     void setFieldText(engine::Field field, const QString& text) override { fields[field] = text; }
-    bool isTicked(engine::Field field) override { return fields.value(field) == "1"; }
+    bool isTicked(engine::Field field) override { return ticked.contains(field); }
     engine::Color mainColor() override {
         ++colourReads;
         return main;

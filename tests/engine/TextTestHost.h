@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingHost.h"
 #include "engine/Brush.h"
 #include "engine/FontLayer.h"
 #include "engine/FontNames.h"
@@ -10,27 +11,18 @@
 #include <QRect>
 #include <QSet>
 
-// A StrokeHost with the text brush's fields at the panel's initial values (apart
-// from a short text), a red main colour and a count of the snapshots taken.
-class TextTestHost : public engine::StrokeHost {
-  public:
-    QHash<engine::Field, QString> fields{
-        {engine::Field::Text17, "ABC"},
-        {engine::Field::Text18, "20"},
-        {engine::Field::Combo4, "ＭＳ Ｐゴシック"},
-        {engine::Field::Text19, "0"},
-    };
-    QSet<engine::Field> ticked;
-    engine::Color main = engine::Color::rgb(255, 0, 0);
-    int snapshots = 0;
-
-    QString fieldText(engine::Field field) override { return fields.value(field); }
-    void setFieldText(engine::Field field, const QString& text) override { fields[field] = text; }
-    bool isTicked(engine::Field field) override { return ticked.contains(field); }
-    engine::Color mainColor() override { return main; }
-    engine::Color subColor() override { return engine::Color::rgb(0, 0, 255); }
-    void showCanvasMenu() override {}
-    void undoSnapshot() override { ++snapshots; }
+// The engine tests' host with the text brush's fields at the panel's initial
+// values (apart from a short text) and a red main colour.
+struct TextTestHost : RecordingHost {
+    TextTestHost() {
+        fields = {
+            {engine::Field::Text17, "ABC"},
+            {engine::Field::Text18, "20"},
+            {engine::Field::Combo4, "ＭＳ Ｐゴシック"},
+            {engine::Field::Text19, "0"},
+        };
+        main = engine::Color::rgb(255, 0, 0);
+    }
 };
 
 class ZeroRandom : public engine::RandomSource {
