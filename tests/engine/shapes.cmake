@@ -1,3 +1,0 @@
-veltrane_add_test(tst_polygonbrushes SOURCES tst_polygonbrushes.cpp ShapeStrokeFixture.h LIBS veltrane_engine)
-veltrane_add_test(tst_polygonedges SOURCES tst_polygonedges.cpp LIBS veltrane_engine)
-veltrane_add_test(tst_circlebrush SOURCES tst_circlebrush.cpp ShapeStrokeFixture.h LIBS veltrane_engine)

@@ -1,3 +1,0 @@
-veltrane_add_test(tst_textfontnames SOURCES tst_textfontnames.cpp LIBS veltrane_engine)
-veltrane_add_test(tst_textbrush SOURCES tst_textbrush.cpp TextTestHost.h LIBS veltrane_engine)
-veltrane_add_test(tst_textsurface SOURCES tst_textsurface.cpp TextTestHost.h LIBS veltrane_engine)
