@@ -1,6 +1,6 @@
 // Saving and loading a 4000 x 4000 canvas in memory: the program's own BMP code
 // against Qt's BMP handler.
-#include "document/BmpFile.h"
+#include "bmp/BmpFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -34,7 +34,7 @@ const QByteArray& canvasFile() {
         QByteArray file;
         QBuffer buffer(&file);
         buffer.open(QIODevice::WriteOnly);
-        document::writeBmp(canvas(), buffer);
+        bmp::writeBmp(canvas(), buffer);
         return file;
     }();
     return bytes;
@@ -45,7 +45,7 @@ void saveOwn(benchmark::State& state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!document::writeBmp(canvas(), buffer))
+        if (!bmp::writeBmp(canvas(), buffer))
             state.SkipWithError("write failed");
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -64,7 +64,7 @@ void saveQt(benchmark::State& state) {
 
 void loadOwn(benchmark::State& state) {
     for (auto _ : state) {
-        const QImage image = document::readBmp(canvasFile());
+        const QImage image = bmp::readBmp(canvasFile());
         if (image.isNull())
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(image.constBits());

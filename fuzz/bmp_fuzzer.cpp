@@ -1,14 +1,14 @@
 // libFuzzer entry for the BMP decoder: any input must be refused or decoded
 // without reading or writing outside its buffers, and a picture without alpha
 // must come out fully opaque.
-#include "document/BmpDecoder.h"
+#include "bmp/BmpDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    document::BmpDecoder decoder({data, size});
+    bmp::BmpDecoder decoder({data, size});
     if (!decoder.isValid())
         return 0;
     const std::size_t width = std::size_t(decoder.width());

@@ -18,7 +18,7 @@ cp "$suite"/g/*.bmp "$suite"/q/*.bmp "$suite"/b/*.bmp "$work/corpus/"
 
 clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/src" "$here/bmp_fuzzer.cpp" "$root/src/document/BmpDecoder.cpp" \
+    -I"$root/src" "$here/bmp_fuzzer.cpp" "$root/src/bmp/BmpDecoder.cpp" \
     -o "$work/bmp_fuzzer"
 
 mkdir -p "$findings"

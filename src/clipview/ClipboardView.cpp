@@ -1,6 +1,6 @@
 #include "clipview/ClipboardView.h"
 
-#include "document/RealClipboard.h"
+#include "platform/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ ClipboardView::ClipboardView(QWidget* parent)
 }
 
 void ClipboardView::showClipboard() {
-    const QImage image = RealClipboard().image();
+    const QImage image = platform::SystemClipboard().image();
     if (!image.isNull()) {
         m_image->setPixmap(QPixmap::fromImage(image));
         m_image->adjustSize();

@@ -1,9 +1,12 @@
 #include "document/EditCommands.h"
 
 #include "document/Module1.h"
-#include "document/Outside.h"
-#include "document/OutsideViewer.h"
 #include "engine/DrawingSurface.h"
+#include "platform/Clipboard.h"
+#include "platform/ClipboardViewerPath.h"
+#include "platform/Launcher.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
 
 namespace document {
 
@@ -42,7 +45,7 @@ void EditCommands::print() {
 void EditCommands::startViewer() {
     if (!m_world.clipboard.hasBitmap())
         m_world.clipboard.clear();
-    const QString viewer = clipboardViewerPath();
+    const QString viewer = platform::clipboardViewerPath();
     if (!viewer.isEmpty())
         m_world.launcher.startDetached(viewer);
 }

@@ -4,10 +4,12 @@
 
 #include <QImage>
 
+namespace platform {
 class Clipboard;
 class Launcher;
 class MessageBox;
 class Printer;
+} // namespace platform
 
 namespace document {
 
@@ -18,10 +20,10 @@ class Module1;
 class EditCommands {
   public:
     struct World {
-        Clipboard& clipboard;
-        Printer& printer;
-        MessageBox& messages;
-        Launcher& launcher;
+        platform::Clipboard& clipboard;
+        platform::Printer& printer;
+        platform::MessageBox& messages;
+        platform::Launcher& launcher;
     };
 
     EditCommands(CanvasAccess& canvas, Module1& undo, World world)

@@ -1,9 +1,9 @@
 #include "document/FileCommands.h"
 
-#include "document/BmpFile.h"
-#include "document/FileDialog.h"
-#include "document/Outside.h"
+#include "bmp/BmpFile.h"
 #include "engine/DrawingSurface.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ QImage loadPicture(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return QImage();
-    return readBmp(file.readAll());
+    return bmp::readBmp(file.readAll());
 }
 
 } // namespace
@@ -56,7 +56,7 @@ bool FileCommands::write(const QString& path) {
     QString reason;
     if (!file.open(QIODevice::WriteOnly))
         reason = file.errorString();
-    else if (!writeBmp(image, file))
+    else if (!bmp::writeBmp(image, file))
         reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                       : QStringLiteral("画像を書き込めません");
     else if (!file.commit())

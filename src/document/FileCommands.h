@@ -4,17 +4,18 @@
 
 #include <QString>
 
+namespace platform {
+class FileDialog;
 class MessageBox;
+} // namespace platform
 
 namespace document {
-
-class FileDialog;
 
 // Open, Save and Save As between the canvas and BMP files. FileName is the
 // current file: only Save As sets it, only Save reads it.
 class FileCommands {
   public:
-    FileCommands(CanvasAccess& canvas, FileDialog& dialog, MessageBox& messages)
+    FileCommands(CanvasAccess& canvas, platform::FileDialog& dialog, platform::MessageBox& messages)
         : m_canvas(canvas), m_dialog(dialog), m_messages(messages) {}
 
     QString FileName;
@@ -33,8 +34,8 @@ class FileCommands {
     bool write(const QString& path);
 
     CanvasAccess& m_canvas;
-    FileDialog& m_dialog;
-    MessageBox& m_messages;
+    platform::FileDialog& m_dialog;
+    platform::MessageBox& m_messages;
 };
 
 } // namespace document

@@ -1,6 +1,6 @@
 #include "shell/MainMDI.h"
 
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
 #include "engine/Units.h"
@@ -89,10 +89,10 @@ palette::PaletteForm& MainMDI::paletteForm() {
     return *m_paletteForm;
 }
 
-brushes::BrushForm& MainMDI::brushForm() {
+brushpanel::BrushForm& MainMDI::brushForm() {
     if (!m_brushForm) {
-        m_brushForm = new brushes::BrushForm(m_state, *this);
-        connect(m_brushForm, &brushes::BrushForm::unloaded, this,
+        m_brushForm = new brushpanel::BrushForm(m_state, *this);
+        connect(m_brushForm, &brushpanel::BrushForm::unloaded, this,
                 [this] { menus.MeTBrush->setChecked(false); });
         adopt(m_brushForm);
     }
@@ -107,7 +107,7 @@ palette::PaletteForm* MainMDI::existingPaletteForm() const {
     return m_paletteForm;
 }
 
-brushes::BrushForm* MainMDI::existingBrushForm() const {
+brushpanel::BrushForm* MainMDI::existingBrushForm() const {
     return m_brushForm;
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "brushes/BrushFormHost.h"
+#include "brushpanel/BrushFormHost.h"
 #include "document/EditCommands.h"
 #include "document/FileCommands.h"
-#include "document/FileDialog.h"
 #include "document/Module1.h"
-#include "document/RealClipboard.h"
-#include "document/RealLauncher.h"
-#include "document/RealMessageBox.h"
-#include "document/RealPrinter.h"
 #include "engine/DrawState.h"
 #include "engine/Randomizer.h"
 #include "engine/StrokeCycle.h"
 #include "palette/PaletteState.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
+#include "platform/Launcher.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/PrinterFonts.h"
 #include "shell/MenuTree.h"
-#include "shell/PrinterFonts.h"
 #include "shell/ShellStrokeHost.h"
 
 #include <QMainWindow>
@@ -24,7 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
-namespace brushes {
+namespace brushpanel {
 class BrushForm;
 }
 namespace canvas {
@@ -43,19 +43,19 @@ namespace shell {
 // file dialog and the world outside; each one left null is the real one.
 struct Seams {
     engine::RandomSource* random = nullptr;
-    document::FileDialog* fileDialog = nullptr;
-    MessageBox* messages = nullptr;
-    Clipboard* clipboard = nullptr;
-    Printer* printer = nullptr;
-    Launcher* launcher = nullptr;
-    PrinterFonts* printerFonts = nullptr;
+    platform::FileDialog* fileDialog = nullptr;
+    platform::MessageBox* messages = nullptr;
+    platform::Clipboard* clipboard = nullptr;
+    platform::Printer* printer = nullptr;
+    platform::Launcher* launcher = nullptr;
+    platform::PrinterFonts* printerFonts = nullptr;
 };
 
 // The main window: a multiple-document window holding the child windows, the
 // menus and the program-wide state. Child windows are created on first use: each
 // accessor creates its window (running its Load) and shows it when it does not
 // exist, so every read of a closed window brings it back as new.
-class MainMDI : public QMainWindow, public document::UndoHost, public brushes::BrushFormHost {
+class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel::BrushFormHost {
   public:
     explicit MainMDI(Seams seams = {});
     ~MainMDI() override;
@@ -63,11 +63,11 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
     canvas::CanvasForm& canvasForm();
     document::UndoForm& undoForm() override;
     palette::PaletteForm& paletteForm();
-    brushes::BrushForm& brushForm();
+    brushpanel::BrushForm& brushForm();
     // The child windows as they are now, without creating them.
     canvas::CanvasForm* existingCanvasForm() const;
     palette::PaletteForm* existingPaletteForm() const;
-    brushes::BrushForm* existingBrushForm() const;
+    brushpanel::BrushForm* existingBrushForm() const;
 
     engine::DrawState& drawState() { return m_state; }
     palette::PaletteState& paletteState() { return m_palette; }
@@ -119,14 +119,14 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
     palette::PaletteState m_palette;
     engine::ClockSeededRandom m_ownRandom;
     engine::RandomSource& m_random;
-    document::SystemFileDialog m_ownFileDialog{this};
-    RealMessageBox m_ownMessages{this};
-    RealClipboard m_ownClipboard;
-    RealPrinter m_ownPrinter;
-    RealLauncher m_ownLauncher;
-    SystemPrinterFonts m_ownPrinterFonts;
-    PrinterFonts& m_printerFonts;
-    document::FileDialog& m_fileDialog;
+    platform::SystemFileDialog m_ownFileDialog{this};
+    platform::SystemMessageBox m_ownMessages{this};
+    platform::SystemClipboard m_ownClipboard;
+    platform::SystemPrinter m_ownPrinter;
+    platform::SystemLauncher m_ownLauncher;
+    platform::SystemPrinterFonts m_ownPrinterFonts;
+    platform::PrinterFonts& m_printerFonts;
+    platform::FileDialog& m_fileDialog;
     ShellStrokeHost m_strokeHost;
     engine::StrokeCycle m_strokes;
     document::Module1 m_module1;
@@ -137,7 +137,7 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushes::B
     QPointer<canvas::CanvasForm> m_canvas;
     QPointer<document::UndoForm> m_undo;
     QPointer<palette::PaletteForm> m_paletteForm;
-    QPointer<brushes::BrushForm> m_brushForm;
+    QPointer<brushpanel::BrushForm> m_brushForm;
     bool m_closing = false;                // the main window is closing its children
     engine::DrawingSurface m_closedCanvas; // what late close handlers touch instead
 };

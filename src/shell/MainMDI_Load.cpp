@@ -2,7 +2,7 @@
 // the top of the workspace, the text brush's font list and an empty undo history.
 #include "shell/MainMDI.h"
 
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
 #include "engine/FontNames.h"

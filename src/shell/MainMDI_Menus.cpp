@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "palette/PaletteForm.h"
 #include "shell/MenuShortcutFilter.h"

@@ -1,6 +1,6 @@
 #include "shell/ShellStrokeHost.h"
 
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "document/CanvasAccess.h"
-#include "document/FileDialog.h"
 #include "document/Module1.h"
-#include "document/Outside.h"
 #include "document/UndoForm.h"
 #include "engine/DrawingSurface.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
+#include "platform/Launcher.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
 
 #include <QAction>
 #include <QStringList>
@@ -14,7 +17,7 @@
 // A file dialog that answers from a script: each entry is the path the user
 // confirms, or an empty string for a cancel. It records the mode of each showing
 // and the name it proposed.
-class ScriptedDialog : public document::FileDialog {
+class ScriptedDialog : public platform::FileDialog {
   public:
     std::deque<QString> answers;
     QStringList shown;    // "open" or "save", in order
@@ -41,7 +44,7 @@ class ScriptedDialog : public document::FileDialog {
     QString m_name;
 };
 
-class RecordingMessages : public MessageBox {
+class RecordingMessages : public platform::MessageBox {
   public:
     QStringList titles, texts;
     void inform(const QString& title, const QString& text) override {
@@ -50,7 +53,7 @@ class RecordingMessages : public MessageBox {
     }
 };
 
-class ScriptedClipboard : public Clipboard {
+class ScriptedClipboard : public platform::Clipboard {
   public:
     QImage held;
     QString text; // what a text-only clipboard holds
@@ -65,7 +68,7 @@ class ScriptedClipboard : public Clipboard {
     QImage image() const override { return held; }
 };
 
-class RecordingPrinter : public Printer {
+class RecordingPrinter : public platform::Printer {
   public:
     bool works = true;
     QList<QImage> pages;
@@ -76,7 +79,7 @@ class RecordingPrinter : public Printer {
     }
 };
 
-class RecordingLauncher : public Launcher {
+class RecordingLauncher : public platform::Launcher {
   public:
     bool works = true;
     QStringList started;

@@ -1,5 +1,5 @@
 #include "ScriptedSeams.h"
-#include "document/BmpFile.h"
+#include "bmp/BmpFile.h"
 #include "document/FileCommands.h"
 
 #include <QFile>
@@ -22,14 +22,14 @@ struct Files {
     QString path(const QString& name) const { return dir.filePath(name); }
     QImage read(const QString& name) const {
         QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? document::readBmp(f.readAll()) : QImage();
+        return f.open(QIODevice::ReadOnly) ? bmp::readBmp(f.readAll()) : QImage();
     }
     void writePicture(const QString& name, QColor colour, QSize size = QSize(30, 20)) {
         QImage img(size, QImage::Format_RGB32);
         img.fill(colour);
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(document::writeBmp(img, f));
+        QVERIFY(bmp::writeBmp(img, f));
     }
 };
 
@@ -56,7 +56,7 @@ class TestFileCommands : public QObject {
     void filterTurnsIntoToolkitForm() {
         QFETCH(QString, pairs);
         QFETCH(QString, toolkit);
-        QCOMPARE(document::toolkitFilter(pairs), toolkit);
+        QCOMPARE(platform::toolkitFilter(pairs), toolkit);
     }
 
     void saveWithoutFileNameAsksForOne() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/PrinterFonts.h"
+#include "platform/PrinterFonts.h"
 
 // A default printer for start-up tests: no printer (no count), a printer with the
 // given names, or one that fails when asked for the name at `failAt`.
-struct ScriptedPrinterFonts : shell::PrinterFonts {
+struct ScriptedPrinterFonts : platform::PrinterFonts {
     std::optional<int> count;
     QStringList names;
     int failAt = -1;

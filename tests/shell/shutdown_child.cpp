@@ -2,7 +2,7 @@
 // argument says: "exit" (File > Exit by its shortcut), "close" (the main
 // window's close box) or "close-after-canvas" (the canvas closed first, then the
 // main window). Prints each child window's close handler as it runs.
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
                      [] { std::puts("unload canvas"); });
     QObject::connect(&window.paletteForm(), &palette::PaletteForm::unloaded,
                      [] { std::puts("unload palette"); });
-    QObject::connect(&window.brushForm(), &brushes::BrushForm::unloaded,
+    QObject::connect(&window.brushForm(), &brushpanel::BrushForm::unloaded,
                      [] { std::puts("unload brush"); });
     QTimer::singleShot(50, &window, [&] {
         if (how == "exit") {

@@ -1,4 +1,4 @@
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
 #include "engine/Units.h"
@@ -296,17 +296,17 @@ class TestMenus : public QObject {
 
     void closedBrushPanelComesBackWithItsStartValues() {
         Shell s;
-        brushes::BrushForm* old = &s.window.brushForm();
+        brushpanel::BrushForm* old = &s.window.brushForm();
         old->F0L1->setText("123");
         old->CmdBrushType[2]->click();
-        QPointer<brushes::BrushForm> watch = old;
+        QPointer<brushpanel::BrushForm> watch = old;
         old->close();
         QVERIFY(!s.window.menus.MeTBrush->isChecked());
         QTRY_VERIFY(watch.isNull());
         QCOMPARE(s.window.canvasForm().surface().fillStyle(), int(engine::DrawingSurface::Solid));
         s.key(Qt::Key_F2);
         QVERIFY(s.window.menus.MeTBrush->isChecked());
-        brushes::BrushForm* fresh = s.window.existingBrushForm();
+        brushpanel::BrushForm* fresh = s.window.existingBrushForm();
         QVERIFY(fresh && fresh->isVisible());
         QCOMPARE(fresh->F0L1->text(), QStringLiteral("500"));
         QVERIFY(fresh->FrmPen[0]->isVisibleTo(fresh));

@@ -1,5 +1,5 @@
 #include "ScriptedPrinterFonts.h"
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
@@ -38,7 +38,7 @@ struct Shell {
     QImage canvas() { return window->canvasForm().surface().image(); }
     // A horizontal line of 1500 twips (100 pixels) centred on each move.
     void horizontalLines() {
-        brushes::BrushForm& brush = window->brushForm();
+        brushpanel::BrushForm& brush = window->brushForm();
         QTest::mouseClick(brush.CmdBrushType[0], Qt::LeftButton);
         brush.F0L1->setText(QStringLiteral("1500"));
         brush.F0A1->setText(QStringLiteral("0"));
@@ -130,7 +130,7 @@ class TestPanels : public QObject {
 
     void closedBrushPanelComesBackWithItsInitialValues() {
         Shell s;
-        brushes::BrushForm& old = s.window->brushForm();
+        brushpanel::BrushForm& old = s.window->brushForm();
         QTest::mouseClick(old.CmdBrushType[0], Qt::LeftButton);
         QTest::mouseClick(old.OptF0L->Opt[1], Qt::LeftButton);
         old.F0L1->setText(QStringLiteral("3000"));
@@ -141,7 +141,7 @@ class TestPanels : public QObject {
         QCOMPARE(s.window->canvasForm().surface().fillStyle(), int(engine::DrawingSurface::Solid));
 
         s.stroke({QPoint(200, 100)});
-        brushes::BrushForm* again = s.window->existingBrushForm();
+        brushpanel::BrushForm* again = s.window->existingBrushForm();
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->F0L1->text(), QStringLiteral("500"));
         QVERIFY(again->OptF0L->Opt[0]->isChecked());
@@ -195,7 +195,7 @@ class TestPanels : public QObject {
 
     void leavingTheCornersFieldForTheCanvasRefillsTheSteps() {
         Shell s;
-        brushes::BrushForm& brush = s.window->brushForm();
+        brushpanel::BrushForm& brush = s.window->brushForm();
         QTest::mouseClick(brush.CmdBrushType[4], Qt::LeftButton);
         QTest::mouseClick(brush.F4N, Qt::LeftButton);
         QVERIFY(brush.F4N->hasFocus());

@@ -1,9 +1,9 @@
 // The real default printer's fonts, on a private CUPS server with and without a
 // queue (see startup.cmake).
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "palette/PaletteForm.h"
+#include "platform/PrinterFonts.h"
 #include "shell/MainMDI.h"
-#include "shell/PrinterFonts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -13,7 +13,7 @@ class TestPrinterFonts : public QObject {
     Q_OBJECT
   private slots:
     void aDefaultPrinterOffersTheInstalledFamilies() {
-        shell::SystemPrinterFonts printer;
+        platform::SystemPrinterFonts printer;
         const std::optional<int> count = printer.fontCount();
         QVERIFY(count);
         const QStringList families = QFontDatabase::families();
@@ -32,7 +32,7 @@ class TestPrinterFonts : public QObject {
     }
 
     void withoutAPrinterThereAreNoFonts() {
-        shell::SystemPrinterFonts printer;
+        platform::SystemPrinterFonts printer;
         QVERIFY(!printer.fontCount());
 
         shell::MainMDI window;

@@ -1,5 +1,5 @@
 #include "ScriptedPrinterFonts.h"
-#include "brushes/BrushForm.h"
+#include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
 #include "engine/FontNames.h"
@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(ScriptedPrinterFonts)
 namespace {
 
 // The file dialog's filter as start-up sets it.
-class FilterOnlyDialog : public document::FileDialog {
+class FilterOnlyDialog : public platform::FileDialog {
   public:
     QString filter;
     void setFilter(const QString& f) override { filter = f; }
@@ -32,7 +32,7 @@ class FilterOnlyDialog : public document::FileDialog {
 };
 
 std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer,
-                                   document::FileDialog* dialog = nullptr) {
+                                   platform::FileDialog* dialog = nullptr) {
     shell::Seams seams;
     seams.printerFonts = &printer;
     seams.fileDialog = dialog;

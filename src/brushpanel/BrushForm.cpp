@@ -1,0 +1,122 @@
+#include "brushpanel/BrushForm.h"
+
+#include "brushpanel/ListChoiceBox.h"
+#include "brushpanel/StarStepList.h"
+#include "engine/DrawState.h"
+#include "engine/DrawingSurface.h"
+#include "engine/Units.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace brushpanel {
+
+using engine::DrawingSurface;
+using engine::units::twipsToPixels;
+
+namespace {
+
+constexpr int ClientWidth = 2340;  // twips
+constexpr int ClientHeight = 4620; // twips, as laid out
+constexpr int PolygonBrush = 3;
+constexpr int StarBrush = 4;
+constexpr int TextBrush = 5;
+constexpr int FanBrush = 1;
+
+} // namespace
+
+BrushForm::BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* parent)
+    : QMdiSubWindow(parent), m_state(state), m_host(host) {
+    setObjectName("BrushForm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    m_client = new QWidget;
+    m_client->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    buildTopFrame(m_client);
+    buildSettingsFrames(m_client);
+    new StarStepList(F4N, CmbF4S, m_state); // owned by F4N
+
+    setWidget(m_client);
+    fitFrame();
+    Load();
+}
+
+bool BrushForm::event(QEvent* event) {
+    const bool handled = QMdiSubWindow::event(event);
+    // The frame around the client area is known once the window is in a workspace.
+    if (event->type() == QEvent::ParentChange && widget())
+        fitFrame();
+    return handled;
+}
+
+void BrushForm::fitFrame() {
+    const QSize outer = sizeHint();
+    m_frameExtra = outer - m_client->size();
+    setFixedSize(outer);
+}
+
+void BrushForm::Load() {
+    setWindowTitle(QStringLiteral("ブラシ"));
+    CmbPenWidth->setEditText(QStringLiteral("1"));
+    m_state.PenWidth = 1;
+    m_state.OneShot = false;
+    OptF3C->select(0);
+    OptF4C->select(0);
+}
+
+void BrushForm::chooseBrush(int type) {
+    m_state.BrushType = quint8(type);
+    for (QGroupBox* frame : FrmPen)
+        frame->hide();
+    FrmPen[size_t(type)]->show();
+    DrawingSurface& surface = m_host.canvasSurface();
+    surface.setScaleMode(DrawingSurface::ScaleMode::Twips);
+    if (type == PolygonBrush || type == StarBrush) {
+        m_state.OneShot = false;
+        (type == PolygonBrush ? OptF3C : OptF4C)->select(0);
+    } else if (type == TextBrush) {
+        surface.setScaleMode(DrawingSurface::ScaleMode::Pixels);
+    }
+    setOuterHeight(type);
+}
+
+void BrushForm::setOuterHeight(int type) {
+    int client = twipsToPixels(OuterHeight[size_t(type)]) - m_frameExtra.height();
+    // On a window frame taller than the one the heights were made for, the client
+    // area still shows the whole visible frame. The fan's frame is meant to be cut.
+    if (type != FanBrush)
+        client = qMax(client, FrmPen[size_t(type)]->geometry().bottom() + 1);
+    m_client->setFixedHeight(client);
+    setFixedSize(m_client->size() + m_frameExtra);
+}
+
+OptionPair* BrushForm::fixedOrRandom(const char* name, int slot, QLineEdit* second) {
+    auto* pair = new OptionPair(QString::fromLatin1(name), QStringLiteral("固定"),
+                                QStringLiteral("ランダム"), this);
+    second->setEnabled(false);
+    connect(pair, &OptionPair::chosen, this, [this, slot, second](int index) {
+        m_state.RndFlag[size_t(slot)] = quint8(index);
+        second->setEnabled(index == 1);
+    });
+    return pair;
+}
+
+OptionPair* BrushForm::continuousOrSingle(const char* name) {
+    auto* pair = new OptionPair(QString::fromLatin1(name), QStringLiteral("連続"),
+                                QStringLiteral("単独"), this);
+    connect(pair, &OptionPair::chosen, this, [this](int index) { m_state.OneShot = index == 1; });
+    return pair;
+}
+
+void BrushForm::closeEvent(QCloseEvent* event) {
+    emit unloaded();
+    m_host.canvasSurface().setFillStyle(DrawingSurface::Solid);
+    QMdiSubWindow::closeEvent(event);
+}
+
+} // namespace brushpanel

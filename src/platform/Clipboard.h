@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+namespace platform {
+
+// The system clipboard, seen as holding a bitmap or not.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    // Replaces the clipboard's content with `image`.
+    virtual void putImage(const QImage& image) = 0;
+    // True exactly when image() would give a non-null image.
+    virtual bool hasBitmap() const = 0;
+    // The clipboard's bitmap, or a null image when it holds none, holds one
+    // that cannot be decoded, or holds one over the size limits.
+    virtual QImage image() const = 0;
+};
+
+// The system clipboard through QGuiApplication::clipboard(). The program's own
+// image is offered to other programs in every image format Qt writes; from
+// other programs any image format Qt reads is taken, within the program's
+// size limits (BmpDecoder.h).
+class SystemClipboard : public Clipboard {
+  public:
+    void clear() override;
+    void putImage(const QImage& image) override;
+    // Decodes the offered image to be sure it is usable, so a caller that goes
+    // on to image() decodes it twice.
+    bool hasBitmap() const override;
+    QImage image() const override;
+};
+
+} // namespace platform

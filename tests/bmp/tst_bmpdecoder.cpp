@@ -1,0 +1,268 @@
+#include "bmp/BmpDecoder.h"
+#include "bmp/BmpFile.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+
+#include <array>
+#include <vector>
+
+using bmp::BmpDecoder;
+
+namespace {
+
+void append16(QByteArray& bytes, quint16 value) {
+    bytes.append(char(value & 0xff)).append(char(value >> 8));
+}
+
+void append32(QByteArray& bytes, quint32 value) {
+    append16(bytes, quint16(value));
+    append16(bytes, quint16(value >> 16));
+}
+
+struct Header {
+    int size = 40; // 40 or 56 (bit-field masks inside)
+    qint32 width = 1;
+    qint32 height = 1;
+    quint16 bitsPerPixel = 24;
+    quint32 compression = 0;
+    std::array<quint32, 4> masks{}; // red, green, blue, alpha
+};
+
+// A BMP file with a Windows info header, then the palette and pixel bytes as given.
+QByteArray bmpFile(const Header& h, const QByteArray& palette, const QByteArray& pixels) {
+    QByteArray info;
+    append32(info, quint32(h.size));
+    append32(info, quint32(h.width));
+    append32(info, quint32(h.height));
+    append16(info, 1);
+    append16(info, h.bitsPerPixel);
+    append32(info, h.compression);
+    append32(info, 0);    // image size: left to the reader
+    append32(info, 2835); // pixels per metre
+    append32(info, 2835);
+    append32(info, quint32(palette.size() / 4)); // colours used
+    append32(info, 0);
+    if (h.size >= 56)
+        for (quint32 mask : h.masks)
+            append32(info, mask);
+    info.resize(h.size, '\0');
+
+    QByteArray file("BM");
+    const quint32 offset = 14 + quint32(info.size() + palette.size());
+    append32(file, offset + quint32(pixels.size()));
+    append32(file, 0);
+    append32(file, offset);
+    return file + info + palette + pixels;
+}
+
+// An RLE8 picture with a palette of red, green and blue (indices 0, 1, 2).
+QByteArray rle8File(qint32 width, qint32 height, const QByteArray& stream) {
+    const QByteArray palette = QByteArray::fromHex("0000ff00"
+                                                   "00ff0000"
+                                                   "ff000000");
+    return bmpFile({40, width, height, 8, 1, {}}, palette, stream);
+}
+
+// A picture written as rows of letters, top row first: R, G, B for the three
+// palette colours, '.' for a transparent pixel.
+QString pictureText(const QImage& image) {
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            row += qAlpha(pixel) == 0     ? '.'
+                   : pixel == 0xffff0000u ? 'R'
+                   : pixel == 0xff00ff00u ? 'G'
+                   : pixel == 0xff0000ffu ? 'B'
+                                          : '?';
+        }
+        rows << row;
+    }
+    return rows.join(' ');
+}
+
+} // namespace
+
+class TestBmpDecoder : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sizeLimit_data();
+    void sizeLimit();
+    void refusesOversizedHeader_data();
+    void refusesOversizedHeader();
+    void rle8Stream_data();
+    void rle8Stream();
+    void bitFieldScaling_data();
+    void bitFieldScaling();
+    void honoursStride();
+};
+
+void TestBmpDecoder::sizeLimit_data() {
+    QTest::addColumn<qint64>("width");
+    QTest::addColumn<qint64>("height");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("widest") << qint64(16384) << qint64(1) << true;
+    QTest::newRow("too wide") << qint64(16385) << qint64(1) << false;
+    QTest::newRow("too tall") << qint64(1) << qint64(16385) << false;
+    QTest::newRow("256 MiB") << qint64(8192) << qint64(8192) << true;
+    QTest::newRow("over 256 MiB") << qint64(8192) << qint64(8193) << false;
+    QTest::newRow("empty") << qint64(0) << qint64(5) << false;
+    QTest::newRow("negative") << qint64(-4) << qint64(5) << false;
+}
+
+void TestBmpDecoder::sizeLimit() {
+    QFETCH(qint64, width);
+    QFETCH(qint64, height);
+    QFETCH(bool, allowed);
+    QCOMPARE(bmp::imageSizeAllowed(width, height), allowed);
+}
+
+// A tiny RLE file can claim any size; the header check must refuse it before
+// anything is allocated, and accept sizes within the limit.
+void TestBmpDecoder::refusesOversizedHeader_data() {
+    QTest::addColumn<qint32>("width");
+    QTest::addColumn<qint32>("height");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("16384 x 1") << 16384 << 1 << true;
+    QTest::newRow("16385 x 1") << 16385 << 1 << false;
+    QTest::newRow("8192 x 8192") << 8192 << 8192 << true;
+    QTest::newRow("8192 x 8193") << 8192 << 8193 << false;
+    QTest::newRow("65535 x 65535") << 65535 << 65535 << false;
+}
+
+void TestBmpDecoder::refusesOversizedHeader() {
+    QFETCH(qint32, width);
+    QFETCH(qint32, height);
+    QFETCH(bool, valid);
+    const QByteArray file = rle8File(width, height, QByteArray::fromHex("0001"));
+    const BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                       std::size_t(file.size())));
+    QCOMPARE(decoder.isValid(), valid);
+    if (!valid)
+        QVERIFY(QString::fromStdString(decoder.error()).contains("larger"));
+}
+
+// RLE8 semantics on a 4 x 2 picture: runs, padded literals, moves, early ends,
+// and every way a stream can try to leave the picture or its palette.
+void TestBmpDecoder::rle8Stream_data() {
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QString>("picture"); // empty: refused
+
+    QTest::newRow("runs") << QByteArray::fromHex("0400 0000 0201 0202 0001") << "GGBB RRRR";
+    QTest::newRow("padded literal")
+        << QByteArray::fromHex("0003 010201 00 0100 0000 0402 0001") << "BBBB GBGR";
+    QTest::newRow("move") << QByteArray::fromHex("0101 00020201 0102 0001") << "...B G...";
+    QTest::newRow("early end of line") << QByteArray::fromHex("0200 0000 0401 0001") << "GGGG RR..";
+    QTest::newRow("early end of picture") << QByteArray::fromHex("0400 0001") << ".... RRRR";
+    QTest::newRow("no end marker once full")
+        << QByteArray::fromHex("0400 0000 0401") << "GGGG RRRR";
+    QTest::newRow("ends midway") << QByteArray::fromHex("0400 0000 0201") << QString();
+    QTest::newRow("run past row end") << QByteArray::fromHex("0500 0001") << QString();
+    QTest::newRow("literal past row end")
+        << QByteArray::fromHex("0005 0000000000 00 0001") << QString();
+    QTest::newRow("literal cut short") << QByteArray::fromHex("0004 0000") << QString();
+    QTest::newRow("move past the right") << QByteArray::fromHex("0002 0500 0001") << QString();
+    QTest::newRow("move past the top") << QByteArray::fromHex("0002 0003 0001") << QString();
+    QTest::newRow("row past the top")
+        << QByteArray::fromHex("0400 0000 0401 0000 0100 0001") << QString();
+    QTest::newRow("index beyond palette")
+        << QByteArray::fromHex("0403 0000 0401 0001") << QString();
+}
+
+void TestBmpDecoder::rle8Stream() {
+    QFETCH(QByteArray, stream);
+    QFETCH(QString, picture);
+    QString reason;
+    const QImage image = bmp::readBmp(rle8File(4, 2, stream), &reason);
+    if (picture.isEmpty()) {
+        QVERIFY2(image.isNull(), qPrintable(pictureText(image)));
+        QVERIFY(!reason.isEmpty());
+        return;
+    }
+    QVERIFY2(!image.isNull(), qPrintable(reason));
+    QCOMPARE(pictureText(image), picture);
+    QCOMPARE(image.hasAlphaChannel(), picture.contains('.'));
+}
+
+// Channels of any width are scaled to 8 bits as value * 255 / max, rounded.
+void TestBmpDecoder::bitFieldScaling_data() {
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<quint32>("compression");
+    QTest::addColumn<QList<quint32>>("masks");
+    QTest::addColumn<quint32>("pixel");
+    QTest::addColumn<quint32>("argb");
+
+    const QList<quint32> none;
+    QTest::newRow("555 white") << 16 << 0u << none << 0x7fffu << 0xffffffffu;
+    QTest::newRow("555 red") << 16 << 0u << none << 0x7c00u << 0xffff0000u;
+    QTest::newRow("555 ones") << 16 << 0u << none << 0x0421u << 0xff080808u;
+    QTest::newRow("555 top bit unused") << 16 << 0u << none << 0xffffu << 0xffffffffu;
+    const QList<quint32> m565{0xf800, 0x07e0, 0x001f, 0};
+    QTest::newRow("565 white") << 16 << 3u << m565 << 0xffffu << 0xffffffffu;
+    QTest::newRow("565 green one") << 16 << 3u << m565 << 0x0020u << 0xff000400u;
+    const QList<quint32> m1555{0x7c00, 0x03e0, 0x001f, 0x8000};
+    QTest::newRow("1555 opaque black") << 16 << 3u << m1555 << 0x8000u << 0xff000000u;
+    QTest::newRow("1555 clear white") << 16 << 3u << m1555 << 0x7fffu << 0x00ffffffu;
+    const QList<quint32> m2_10{0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
+    QTest::newRow("10-bit half, alpha 2 of 3")
+        << 32 << 3u << m2_10 << (2u << 30 | 512u << 20 | 1023u) << 0xaa8000ffu;
+    const QList<quint32> m32{0xffffffff, 0, 0, 0};
+    QTest::newRow("32-bit channel half") << 32 << 3u << m32 << 0x80000000u << 0xff800000u;
+    QTest::newRow("32-bit channel full") << 32 << 3u << m32 << 0xffffffffu << 0xffff0000u;
+    const QList<quint32> m1{0x1, 0x6, 0x38, 0};
+    QTest::newRow("1, 2, 3-bit channels")
+        << 16 << 3u << m1 << (1u | 1u << 1 | 3u << 3) << 0xffff556du;
+}
+
+void TestBmpDecoder::bitFieldScaling() {
+    QFETCH(int, bitsPerPixel);
+    QFETCH(quint32, compression);
+    QFETCH(QList<quint32>, masks);
+    QFETCH(quint32, pixel);
+    QFETCH(quint32, argb);
+
+    Header header;
+    header.size = masks.isEmpty() ? 40 : 56;
+    header.bitsPerPixel = quint16(bitsPerPixel);
+    header.compression = compression;
+    for (qsizetype i = 0; i < masks.size(); ++i)
+        header.masks[i] = masks[i];
+    QByteArray pixels;
+    append32(pixels, bitsPerPixel == 16 ? (pixel & 0xffff) : pixel);
+
+    QString reason;
+    const QImage image = bmp::readBmp(bmpFile(header, {}, pixels), &reason);
+    QVERIFY2(!image.isNull(), qPrintable(reason));
+    QCOMPARE(QString::number(image.pixel(0, 0), 16), QString::number(argb, 16));
+}
+
+// Rows land stride words apart and nothing between them is touched.
+void TestBmpDecoder::honoursStride() {
+    QFile file(qEnvironmentVariable("VELTRANE_TESTDATA") + "/bmpsuite/g/pal8w125.bmp");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage expected = bmp::readBmp(bytes);
+    QVERIFY(!expected.isNull());
+
+    BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 std::size_t(bytes.size())));
+    QVERIFY(decoder.isValid());
+    constexpr std::uint32_t kUntouched = 0x12345678;
+    const std::size_t stride = std::size_t(decoder.width()) + 3;
+    std::vector<std::uint32_t> pixels(stride * std::size_t(decoder.height()), kUntouched);
+    QVERIFY(decoder.decode(pixels.data(), stride));
+    for (int y = 0; y < decoder.height(); ++y) {
+        const std::uint32_t* row = pixels.data() + std::size_t(y) * stride;
+        for (int x = 0; x < decoder.width(); ++x)
+            QCOMPARE(row[x], expected.pixel(x, y));
+        for (std::size_t x = std::size_t(decoder.width()); x < stride; ++x)
+            QCOMPARE(row[x], kUntouched);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBmpDecoder)
+#include "tst_bmpdecoder.moc"

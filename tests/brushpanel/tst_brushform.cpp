@@ -1,0 +1,418 @@
+#include "brushpanel/BrushForm.h"
+#include "engine/DrawState.h"
+#include "engine/DrawingSurface.h"
+#include "engine/Units.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using brushpanel::BrushForm;
+using brushpanel::OptionPair;
+using engine::DrawingSurface;
+using engine::units::twipsToPixels;
+using Scale = DrawingSurface::ScaleMode;
+
+Q_DECLARE_METATYPE(DrawingSurface::ScaleMode)
+
+namespace {
+
+struct CanvasStandIn : brushpanel::BrushFormHost {
+    DrawingSurface surface{15.0};
+    CanvasStandIn() {
+        surface.setPixelSize(QSize(50, 50));
+        surface.setScale(0, 0, 1000, 1000);
+    }
+    DrawingSurface& canvasSurface() override { return surface; }
+};
+
+struct BrushFixture {
+    engine::DrawState state;
+    CanvasStandIn canvas;
+    QMdiArea area;
+    BrushForm* form = nullptr;
+
+    BrushFixture() {
+        area.resize(600, 800);
+        area.show();
+    }
+    BrushForm& create() {
+        form = new BrushForm(state, canvas);
+        area.addSubWindow(form);
+        form->show();
+        return *form;
+    }
+    OptionPair* pair(const QString& name) { return form->findChild<OptionPair*>(name); }
+    QLineEdit* field(const QString& name) { return form->findChild<QLineEdit*>(name); }
+};
+
+QList<int> visibleFrames(const BrushForm& form) {
+    QList<int> shown;
+    for (int i = 0; i < brushpanel::BrushCount; ++i)
+        if (form.FrmPen[size_t(i)]->isVisibleTo(&form))
+            shown.append(i);
+    return shown;
+}
+
+// Chooses list entry `index` of `box` with the mouse, in its opened list.
+void chooseEntry(QComboBox* box, int index) {
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect entry = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// Types `text` over the box's text, then presses Return.
+void typeIntoBox(QComboBox* box, const QString& text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestBrushForm : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadResetsPenWidthAndModeOnly() {
+        BrushFixture f;
+        f.state.PenWidth = 3;
+        f.state.OneShot = true;
+        f.state.BrushType = 4;
+        f.state.RndFlag[0] = 1;
+        BrushForm& form = f.create();
+        QCOMPARE(form.windowTitle(), QStringLiteral("ブラシ"));
+        QCOMPARE(f.state.PenWidth, quint8(1));
+        QVERIFY(!f.state.OneShot);
+        // The brush and the random slots stay; the panel shows its laid-out state.
+        QCOMPARE(f.state.BrushType, quint8(4));
+        QCOMPARE(f.state.RndFlag[0], quint8(1));
+        QCOMPARE(visibleFrames(form), QList<int>{0});
+        QVERIFY(form.OptF0L->Opt[0]->isChecked());
+        QVERIFY(form.OptF3C->Opt[0]->isChecked() && form.OptF4C->Opt[0]->isChecked());
+        QCOMPARE(form.widget()->size(), QSize(twipsToPixels(2340), twipsToPixels(4620)));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    void fieldsStartWithTheirTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        const struct {
+            const char* name;
+            const char* text;
+            bool enabled;
+        } rows[] = {
+            {"F0L1", "500", true},
+            {"F0L2", "100", false},
+            {"F0A1", "90", true},
+            {"F0A2", "0", false},
+            {"F2R1", "500", true},
+            {"F2R2", "0", false},
+            {"F3N", "5", true},
+            {"F3L1", "500", true},
+            {"F3L2", "0", false},
+            {"F3A1", "0", true},
+            {"F3A2", "90", false},
+            {"F4N", "5", true},
+            {"F4L1", "500", true},
+            {"F4L2", "0", false},
+            {"F4A1", "0", true},
+            {"F4A2", "90", false},
+            {"Text17", "文字を入れてください", true},
+            {"Text18", "20", true},
+            {"Text19", "0", true},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name)
+                << QString::fromLatin1(row.name) << QString::fromUtf8(row.text) << row.enabled;
+    }
+    void fieldsStartWithTheirTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        BrushFixture f;
+        f.create();
+        QLineEdit* edit = f.field(name);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->isEnabled(), enabled);
+        QVERIFY2(!accessibleName(edit).isEmpty(), "no label for assistive tools");
+    }
+
+    void boxesAndChecksStartAsLaidOut() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("1"));
+        QCOMPARE(form.CmbPenWidth->count(), 4);
+        QCOMPARE(form.CmbFillStyle->currentText(), QStringLiteral("塗りつぶし"));
+        QCOMPARE(form.CmbFillStyle->count(), 8);
+        QCOMPARE(form.CmbFillStyle->itemText(4), QStringLiteral("左上斜線"));
+        QCOMPARE(form.CmbFillStyle->itemText(7), QStringLiteral("網掛け"));
+        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("2"));
+        QCOMPARE(form.CmbF4S->count(), 0);
+        QCOMPARE(form.Combo4->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
+        for (QComboBox* box : {form.CmbPenWidth, form.CmbFillStyle, form.CmbF4S, form.Combo4})
+            QVERIFY2(!accessibleName(box).isEmpty(), qPrintable(box->objectName()));
+        QCOMPARE(form.Check1->text(), QStringLiteral("Bold"));
+        QCOMPARE(form.Check1->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QVERIFY(form.Check1->font().bold());
+        QCOMPARE(form.Check1->font().pointSizeF(), 12.0);
+        QVERIFY(form.Check2->font().italic());
+        QCOMPARE(form.Check2->font().pointSizeF(), 14.25);
+        QCOMPARE(form.Check3->text(), QStringLiteral("縦書き"));
+        QVERIFY(!form.Check1->isChecked() && !form.Check2->isChecked() &&
+                !form.Check3->isChecked());
+        QCOMPARE(form.FrmPen[4]->title(), QStringLiteral("多角形2の設定"));
+        QVERIFY(form.findChild<QRadioButton*>("OptF4A(1)"));
+    }
+
+    void buttonsShowTwoColourPicturesWithNames() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QList<QImage> pictures;
+        for (QPushButton* button : form.CmdBrushType) {
+            QVERIFY(!accessibleName(button).isEmpty());
+            const QImage picture = button->icon()
+                                       .pixmap(QSize(40, 40))
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(picture.size(), QSize(40, 40));
+            QSet<QRgb> colours;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    colours.insert(picture.pixel(x, y));
+            QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+            QVERIFY(!pictures.contains(picture));
+            pictures.append(picture);
+        }
+    }
+
+    void choosingABrush_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("outerTwips");
+        QTest::addColumn<Scale>("scale");
+        QTest::newRow("line") << 0 << 5000 << Scale::Twips;
+        QTest::newRow("fan") << 1 << 2500 << Scale::Twips;
+        QTest::newRow("circle") << 2 << 4400 << Scale::Twips;
+        QTest::newRow("polygon") << 3 << 5700 << Scale::Twips;
+        QTest::newRow("star") << 4 << 6100 << Scale::Twips;
+        QTest::newRow("text") << 5 << 5350 << Scale::Pixels;
+    }
+    void choosingABrush() {
+        QFETCH(int, type);
+        QFETCH(int, outerTwips);
+        QFETCH(Scale, scale);
+        BrushFixture f;
+        BrushForm& form = f.create();
+        f.state.OneShot = true;
+        QTest::mouseClick(form.CmdBrushType[size_t(type)], Qt::LeftButton);
+        QCOMPARE(f.state.BrushType, quint8(type));
+        QCOMPARE(visibleFrames(form), QList<int>{type});
+        QCOMPARE(f.canvas.surface.scaleMode(), scale);
+        QCOMPARE(f.canvas.surface.toUnits(QPointF(2, 2)),
+                 scale == Scale::Twips ? QPointF(30, 30) : QPointF(2, 2));
+        QCOMPARE(f.state.OneShot, type != 3 && type != 4);
+        // The laid-out outer height, or a little more where a taller window frame
+        // would hide part of the frame.
+        QVERIFY(form.height() >= twipsToPixels(outerTwips));
+        QVERIFY(form.height() <= twipsToPixels(outerTwips) + 2);
+        const QRect client = form.widget()->rect();
+        const QRect frame = form.FrmPen[size_t(type)]->geometry();
+        if (type == 1)
+            QVERIFY(frame.top() >= client.height()); // too short for the empty frame
+        else
+            QVERIFY(client.contains(frame));
+        QCOMPARE(form.width(), form.minimumWidth());
+    }
+
+    void choosingTheCurrentPolygonAgainSelectsContinuous() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
+        QTest::mouseClick(form.OptF3C->Opt[1], Qt::LeftButton);
+        QVERIFY(f.state.OneShot);
+        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
+        QVERIFY(form.OptF3C->Opt[0]->isChecked());
+        QVERIFY(!f.state.OneShot);
+    }
+
+    void singleInThePolygonFrameThenTheStar() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
+        QTest::mouseClick(form.OptF3C->Opt[1], Qt::LeftButton);
+        QTest::mouseClick(form.CmdBrushType[4], Qt::LeftButton);
+        QVERIFY(!f.state.OneShot);
+        QVERIFY(form.OptF4C->Opt[0]->isChecked());
+        QVERIFY(form.OptF3C->Opt[1]->isChecked()); // hidden frame 3 keeps showing it
+        QTest::mouseClick(form.OptF4C->Opt[1], Qt::LeftButton);
+        QVERIFY(f.state.OneShot);
+        QTest::mouseClick(form.OptF4C->Opt[0], Qt::LeftButton);
+        QVERIFY(!f.state.OneShot);
+    }
+
+    void textBrushThenCircleGoesBackToTwips() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[5], Qt::LeftButton);
+        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton);
+        QCOMPARE(f.canvas.surface.scaleMode(), Scale::Twips);
+    }
+
+    void fixedOrRandom_data() {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("line length") << "OptF0L" << 0 << "F0L1"
+                                     << "F0L2";
+        QTest::newRow("line tilt") << "OptF0A" << 1 << "F0A1"
+                                   << "F0A2";
+        QTest::newRow("radius") << "OptF2R" << 2 << "F2R1"
+                                << "F2R2";
+        QTest::newRow("polygon side") << "OptF3L" << 3 << "F3L1"
+                                      << "F3L2";
+        QTest::newRow("polygon tilt") << "OptF3A" << 4 << "F3A1"
+                                      << "F3A2";
+        QTest::newRow("star side") << "OptF4L" << 5 << "F4L1"
+                                   << "F4L2";
+        QTest::newRow("star tilt") << "OptF4A" << 6 << "F4A1"
+                                   << "F4A2";
+    }
+    void fixedOrRandom() {
+        QFETCH(QString, pair);
+        QFETCH(int, slot);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[slot < 2   ? 0
+                                            : slot < 3 ? 2
+                                            : slot < 5 ? 3
+                                                       : 4],
+                          Qt::LeftButton);
+        OptionPair* options = f.pair(pair);
+        QVERIFY(options);
+        QCOMPARE(options->Opt[0]->text(), QStringLiteral("固定"));
+        QCOMPARE(options->Opt[1]->text(), QStringLiteral("ランダム"));
+        QLineEdit* bound = f.field(second);
+        const QString kept = bound->text();
+
+        QTest::mouseClick(options->Opt[1], Qt::LeftButton);
+        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(1));
+        QVERIFY(bound->isEnabled());
+        QTest::mouseClick(options->Opt[0], Qt::LeftButton);
+        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(0));
+        QVERIFY(!bound->isEnabled());
+        QCOMPARE(bound->text(), kept);
+        QVERIFY(f.field(first)->isEnabled());
+
+        // A choice made by the program has the user's effect.
+        options->select(1);
+        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(1));
+        QVERIFY(bound->isEnabled());
+        for (size_t other = 0; other < 7; ++other)
+            if (int(other) != slot)
+                QCOMPARE(f.state.RndFlag[other], quint8(0));
+    }
+
+    void penWidthComesOnlyFromTheList() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        chooseEntry(form.CmbPenWidth, 2);
+        QCOMPARE(f.state.PenWidth, quint8(3));
+        typeIntoBox(form.CmbPenWidth, QStringLiteral("7"));
+        typeIntoBox(form.CmbPenWidth, QStringLiteral("2")); // an entry's text, typed
+        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("2"));
+        QCOMPARE(f.state.PenWidth, quint8(3));
+        QCOMPARE(form.CmbPenWidth->count(), 4);
+        // The arrow keys choose entries.
+        QTest::keyClick(form.CmbPenWidth, Qt::Key_Down);
+        QCOMPARE(f.state.PenWidth, quint8(4));
+        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("4"));
+    }
+
+    void fillStyleComesOnlyFromTheList() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton);
+        chooseEntry(form.CmbFillStyle, 4);
+        QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::DiagonalDown));
+        typeIntoBox(form.CmbFillStyle, QStringLiteral("横線"));
+        QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::DiagonalDown));
+        QCOMPARE(form.CmbFillStyle->count(), 8);
+    }
+
+    void boldAndItalicSetTheCanvasFont() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[5], Qt::LeftButton);
+        QTest::mouseClick(form.Check1, Qt::LeftButton);
+        QCOMPARE(f.canvas.surface.font().weight, 700);
+        QVERIFY(!f.canvas.surface.font().italic);
+        QTest::mouseClick(form.Check2, Qt::LeftButton);
+        QVERIFY(f.canvas.surface.font().italic);
+        QTest::mouseClick(form.Check1, Qt::LeftButton);
+        QCOMPARE(f.canvas.surface.font().weight, 400);
+    }
+
+    void fieldsAsTheBrushesReadThem() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        form.F3L2->setText(QStringLiteral("77"));
+        QCOMPARE(form.fieldText(engine::Field::F3L2), QStringLiteral("77"));
+        QCOMPARE(form.fieldText(engine::Field::CmbF4S), QStringLiteral("2"));
+        form.setFieldText(engine::Field::CmbF4S, QStringLiteral("1"));
+        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("1"));
+        QVERIFY(!form.isTicked(engine::Field::Check3));
+        form.Check3->setChecked(true);
+        QVERIFY(form.isTicked(engine::Field::Check3));
+    }
+
+    void starStepsWaitForTheCornersField() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[4], Qt::LeftButton);
+        QCOMPARE(form.CmbF4S->count(), 0);
+        f.area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.area));
+        form.F4N->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(form.F4N, Qt::Key_Tab);
+        QCOMPARE(form.CmbF4S->count(), 1);
+        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("2"));
+    }
+
+    void closingAnnouncesUnloadThenMakesTheFillSolid() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        f.canvas.surface.setFillStyle(DrawingSurface::Cross);
+        int fillAtUnload = -1;
+        connect(&form, &BrushForm::unloaded, this,
+                [&] { fillAtUnload = f.canvas.surface.fillStyle(); });
+        QPointer<BrushForm> old = &form;
+        form.close();
+        QCOMPARE(fillAtUnload, int(DrawingSurface::Cross));
+        QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::Solid));
+        QTRY_VERIFY(old.isNull());
+    }
+};
+
+QTEST_MAIN(TestBrushForm)
+#include "tst_brushform.moc"
