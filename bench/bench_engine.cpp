@@ -1,7 +1,7 @@
 // Per-figure cost of the line and fan brushes along a mouse-like walk, and the
 // undo snapshot against a plain memcpy of the same image.
-#include "document/Module1.h"
 #include "document/UndoForm.h"
+#include "document/UndoHistory.h"
 #include "engine/StrokeCycle.h"
 
 #include <QAction>
@@ -94,7 +94,7 @@ struct SnapshotHost final : document::UndoHost {
 void BM_UndoSnapshot(benchmark::State& st) {
     SnapshotHost host;
     host.surface.setPixelSize(QSize(int(st.range(0)), int(st.range(0))));
-    document::Module1 undo(host);
+    document::UndoHistory undo(host);
     for (auto _ : st)
         undo.UndoSnapshot();
 }

@@ -1,6 +1,6 @@
 #include "canvas/CanvasForm.h"
 
-#include "document/Module1.h"
+#include "document/UndoHistory.h"
 #include "engine/Units.h"
 
 #include <QCloseEvent>
@@ -44,7 +44,7 @@ void CanvasForm::fitCanvas(int size) {
     Picture1->refresh();
 }
 
-void CanvasForm::fileNew(int size, document::Module1& undo) {
+void CanvasForm::fileNew(int size, document::UndoHistory& undo) {
     surface().setPicture(QImage());
     fitCanvas(size);
     undo.UndoReset();

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 namespace document {
-class Module1;
+class UndoHistory;
 }
 
 namespace canvas {
@@ -25,7 +25,7 @@ class CanvasForm : public QMdiSubWindow {
     // canvas scale (0, 0)-(S, S).
     void fitCanvas(int size);
     // File > New: empty picture, canvas fitting for `size`, empty undo history.
-    void fileNew(int size, document::Module1& undo);
+    void fileNew(int size, document::UndoHistory& undo);
 
   signals:
     // The user closed the window: it and its picture are about to go.

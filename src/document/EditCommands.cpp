@@ -1,6 +1,6 @@
 #include "document/EditCommands.h"
 
-#include "document/Module1.h"
+#include "document/UndoHistory.h"
 #include "engine/DrawingSurface.h"
 #include "platform/Clipboard.h"
 #include "platform/ClipboardViewerPath.h"

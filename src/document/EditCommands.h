@@ -13,7 +13,7 @@ class Printer;
 
 namespace document {
 
-class Module1;
+class UndoHistory;
 
 // Print, the clipboard commands, Clear and the clipboard viewer. Cut, Clear and a
 // Paste that pasted record an undo snapshot; Copy and Print record none.
@@ -26,7 +26,7 @@ class EditCommands {
         platform::Launcher& launcher;
     };
 
-    EditCommands(CanvasAccess& canvas, Module1& undo, World world)
+    EditCommands(CanvasAccess& canvas, UndoHistory& undo, World world)
         : m_canvas(canvas), m_undo(undo), m_world(world) {}
 
     // The canvas as it shows, onto the clipboard as a bitmap.
@@ -48,7 +48,7 @@ class EditCommands {
     void replacePicture(const QImage& picture);
 
     CanvasAccess& m_canvas;
-    Module1& m_undo;
+    UndoHistory& m_undo;
     World m_world;
 };
 

@@ -24,9 +24,9 @@ MainMDI::MainMDI(Seams seams)
     : m_random(either(seams.random, m_ownRandom)),
       m_printerFonts(either(seams.printerFonts, m_ownPrinterFonts)),
       m_fileDialog(either(seams.fileDialog, m_ownFileDialog)), m_strokeHost(*this),
-      m_strokes(m_state, m_random, m_strokeHost), m_module1(*this),
+      m_strokes(m_state, m_random, m_strokeHost), m_undoHistory(*this),
       m_files(*this, m_fileDialog, either(seams.messages, m_ownMessages)),
-      m_edits(*this, m_module1,
+      m_edits(*this, m_undoHistory,
               {either(seams.clipboard, m_ownClipboard), either(seams.printer, m_ownPrinter),
                either(seams.messages, m_ownMessages), either(seams.launcher, m_ownLauncher)}) {
     setObjectName("MainMDI");
@@ -154,7 +154,7 @@ void MainMDI::closeEvent(QCloseEvent* event) {
 }
 
 void MainMDI::fileNew(int size) {
-    canvasForm().fileNew(size, m_module1);
+    canvasForm().fileNew(size, m_undoHistory);
     keepTextBrushUnits();
 }
 

@@ -3,7 +3,7 @@
 #include "brushpanel/BrushFormHost.h"
 #include "document/EditCommands.h"
 #include "document/FileCommands.h"
-#include "document/Module1.h"
+#include "document/UndoHistory.h"
 #include "engine/DrawState.h"
 #include "engine/Randomizer.h"
 #include "engine/StrokeCycle.h"
@@ -72,7 +72,7 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
     engine::DrawState& drawState() { return m_state; }
     palette::PaletteState& paletteState() { return m_palette; }
     engine::StrokeCycle& strokes() { return m_strokes; }
-    document::Module1& module1() { return m_module1; }
+    document::UndoHistory& undoHistory() { return m_undoHistory; }
     document::FileCommands& files() { return m_files; }
     document::EditCommands& edits() { return m_edits; }
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -129,7 +129,7 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
     platform::FileDialog& m_fileDialog;
     ShellStrokeHost m_strokeHost;
     engine::StrokeCycle m_strokes;
-    document::Module1 m_module1;
+    document::UndoHistory m_undoHistory;
     document::FileCommands m_files;
     document::EditCommands m_edits;
 

@@ -19,7 +19,7 @@ void MainMDI::createMenus() {
     qApp->installEventFilter(new MenuShortcutFilter(menuBar(), this));
     connect(menus.MeFN10x10, &QAction::triggered, this, [this] { fileNew(10000); });
     connect(menus.MeFN5x5, &QAction::triggered, this, [this] { fileNew(5000); });
-    connect(menus.MeEUndo, &QAction::triggered, this, [this] { m_module1.UndoRestore(); });
+    connect(menus.MeEUndo, &QAction::triggered, this, [this] { m_undoHistory.UndoRestore(); });
     connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_files.open(); });
     connect(menus.MeFSave, &QAction::triggered, this, [this] { m_files.save(); });
     connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_files.saveAs(); });

@@ -39,7 +39,7 @@ void ShellStrokeHost::showCanvasMenu() {
 }
 
 void ShellStrokeHost::undoSnapshot() {
-    m_main.module1().UndoSnapshot();
+    m_main.undoHistory().UndoSnapshot();
 }
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "../engine/RecordingHost.h"
 #include "canvas/CanvasForm.h"
-#include "document/Module1.h"
 #include "document/UndoForm.h"
+#include "document/UndoHistory.h"
 #include "engine/Units.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ struct CanvasFixture : document::UndoHost {
     canvas::CanvasForm* form = new canvas::CanvasForm(strokes, area);
     document::UndoForm undoWindow;
     QAction undoAction_;
-    document::Module1 undo{*this};
+    document::UndoHistory undo{*this};
 
     CanvasFixture() {
         area.resize(1200, 1000);

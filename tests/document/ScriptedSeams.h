@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/CanvasAccess.h"
-#include "document/Module1.h"
 #include "document/UndoForm.h"
+#include "document/UndoHistory.h"
 #include "engine/DrawingSurface.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialog.h"
@@ -94,7 +94,7 @@ struct CanvasFixture : document::UndoHost {
     engine::DrawingSurface surface{15.0};
     document::UndoForm form;
     QAction undoItem;
-    document::Module1 undo{*this};
+    document::UndoHistory undo{*this};
 
     CanvasFixture() {
         surface.setPixelSize(QSize(60, 40));

@@ -1,5 +1,5 @@
-#include "document/Module1.h"
 #include "document/UndoForm.h"
+#include "document/UndoHistory.h"
 #include "engine/DrawingSurface.h"
 
 #include <QAction>
@@ -15,7 +15,7 @@ struct UndoFixture : document::UndoHost {
     engine::DrawingSurface surface{15.0};
     document::UndoForm form;
     QAction action;
-    document::Module1 undo{*this};
+    document::UndoHistory undo{*this};
     int changes = 0;
 
     UndoFixture() {

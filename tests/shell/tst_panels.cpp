@@ -154,7 +154,7 @@ class TestPanels : public QObject {
         s.horizontalLines();
         s.stroke({QPoint(200, 100)});
         QVERIFY(s.window->menus.MeEUndo->isEnabled());
-        s.window->module1().UndoReset();
+        s.window->undoHistory().UndoReset();
 
         s.window->menus.MeRBackGround1->trigger();
         const QImage first = s.canvas();

@@ -18,9 +18,9 @@ class UndoHost : public CanvasAccess {
 
 // One level of undo, kept as the pictures of PicNow and PicUndo; the enabled state
 // of Edit > Undo says whether an undo is available.
-class Module1 {
+class UndoHistory {
   public:
-    explicit Module1(UndoHost& host) : m_host(host) {}
+    explicit UndoHistory(UndoHost& host) : m_host(host) {}
 
     // After a change: PicUndo := PicNow, PicNow := a copy of the canvas now; undo on.
     void UndoSnapshot();

@@ -1,4 +1,4 @@
-#include "document/Module1.h"
+#include "document/UndoHistory.h"
 
 #include "document/UndoForm.h"
 #include "engine/DrawingSurface.h"
@@ -7,7 +7,7 @@
 
 namespace document {
 
-void Module1::UndoSnapshot() {
+void UndoHistory::UndoSnapshot() {
     UndoForm& form = m_host.undoForm();
     // The picture leaving the history lends its buffer to the new copy.
     QImage recycled = form.PicUndo->takePicture();
@@ -18,14 +18,14 @@ void Module1::UndoSnapshot() {
     m_host.undoAction().setEnabled(true);
 }
 
-void Module1::UndoReset() {
+void UndoHistory::UndoReset() {
     UndoForm& form = m_host.undoForm();
     form.PicUndo->setPicture(QImage());
     form.PicNow->setPicture(QImage());
     m_host.undoAction().setEnabled(false);
 }
 
-void Module1::UndoRestore() {
+void UndoHistory::UndoRestore() {
     UndoForm& form = m_host.undoForm();
     engine::DrawingSurface& canvas = m_host.canvasSurface();
     canvas.setPicture(form.PicUndo->picture());
