@@ -53,11 +53,11 @@ class Walk {
     std::mt19937 m_gen{42};
 };
 
-void stamp(benchmark::State& st, quint8 brush) {
+void stamp(benchmark::State& st, engine::BrushKind brush) {
     const int side = int(st.range(0));
     engine::DrawState state;
     state.BrushType = brush;
-    state.RndFlag[1] = 1; // random tilt, as a patterned stroke would use
+    state.RndFlag[engine::RndSlot::LineTilt] = 1; // random tilt, as a patterned stroke would use
     engine::ClockSeededRandom random(1);
     FixedHost host;
     engine::StrokeCycle strokes(state, random, host);
@@ -75,10 +75,10 @@ void stamp(benchmark::State& st, quint8 brush) {
 }
 
 void BM_LineStamp(benchmark::State& st) {
-    stamp(st, 0);
+    stamp(st, engine::BrushKind::Line);
 }
 void BM_FanStamp(benchmark::State& st) {
-    stamp(st, 1);
+    stamp(st, engine::BrushKind::Fan);
 }
 
 struct SnapshotHost final : document::UndoHost {

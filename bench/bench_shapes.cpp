@@ -27,7 +27,7 @@ class FieldHost final : public engine::StrokeHost {
 // every iteration is one move there, so every figure starts at the centre.
 class Stamp {
   public:
-    Stamp(int side, quint8 brush, int penWidth, QHash<Field, QString> fields)
+    Stamp(int side, engine::BrushKind brush, int penWidth, QHash<Field, QString> fields)
         : m_centre(side * 15.0f / 2) {
         m_host.fields = std::move(fields);
         m_state.BrushType = brush;
@@ -52,7 +52,7 @@ class Stamp {
     engine::StrokeCycle m_strokes{m_state, m_random, m_host};
 };
 
-void run(benchmark::State& st, quint8 brush, QHash<Field, QString> fields) {
+void run(benchmark::State& st, engine::BrushKind brush, QHash<Field, QString> fields) {
     Stamp stamp(int(st.range(0)), brush, int(st.range(1)), std::move(fields));
     for (auto _ : st)
         stamp.move();
@@ -60,14 +60,15 @@ void run(benchmark::State& st, quint8 brush, QHash<Field, QString> fields) {
 
 // Radius 500 twips, 33 pixels: the circle brush's default. range(2) is the fill style.
 void BM_Circle(benchmark::State& st) {
-    Stamp stamp(int(st.range(0)), 2, int(st.range(1)), {{Field::F2R1, "500"}, {Field::F2R2, "0"}});
+    Stamp stamp(int(st.range(0)), engine::BrushKind::Circle, int(st.range(1)),
+                {{Field::F2R1, "500"}, {Field::F2R2, "0"}});
     stamp.surface().setFillStyle(int(st.range(2)));
     for (auto _ : st)
         stamp.move();
 }
 
 void BM_Pentagon(benchmark::State& st) {
-    run(st, 3,
+    run(st, engine::BrushKind::Polygon,
         {{Field::F3N, "5"},
          {Field::F3L1, "500"},
          {Field::F3L2, "0"},
@@ -77,7 +78,7 @@ void BM_Pentagon(benchmark::State& st) {
 
 // The largest N: a polygon far larger than any canvas, most of it off the surface.
 void BM_Polygon32767(benchmark::State& st) {
-    run(st, 3,
+    run(st, engine::BrushKind::Polygon,
         {{Field::F3N, "32767"},
          {Field::F3L1, "500"},
          {Field::F3L2, "0"},
@@ -87,7 +88,7 @@ void BM_Polygon32767(benchmark::State& st) {
 
 // {32767/16383}: 32767 edges of 33 pixels, all of them on the canvas.
 void BM_Star32767(benchmark::State& st) {
-    run(st, 4,
+    run(st, engine::BrushKind::Star,
         {{Field::F4N, "32767"},
          {Field::F4L1, "500"},
          {Field::F4L2, "0"},

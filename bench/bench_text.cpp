@@ -56,7 +56,7 @@ struct TextRig {
     TextRig() {
         surface.setPixelSize(QSize(667, 667));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
-        state.BrushType = 5;
+        state.BrushType = engine::BrushKind::Text;
     }
     // One click at the next of a few places on the canvas.
     void click() {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int ClientWidth = 2340;  // twips
 constexpr int ClientHeight = 4620; // twips, as laid out
-constexpr int PolygonBrush = 3;
-constexpr int StarBrush = 4;
-constexpr int TextBrush = 5;
-constexpr int FanBrush = 1;
 
 } // namespace
 
@@ -69,27 +65,27 @@ void BrushForm::Load() {
     OptF4C->select(0);
 }
 
-void BrushForm::chooseBrush(int type) {
-    m_state.BrushType = quint8(type);
+void BrushForm::chooseBrush(engine::BrushKind type) {
+    m_state.BrushType = type;
     for (QGroupBox* frame : FrmPen)
         frame->hide();
     FrmPen[size_t(type)]->show();
     DrawingSurface& surface = m_host.canvasSurface();
     surface.setScaleMode(DrawingSurface::ScaleMode::Twips);
-    if (type == PolygonBrush || type == StarBrush) {
+    if (type == engine::BrushKind::Polygon || type == engine::BrushKind::Star) {
         m_state.OneShot = false;
-        (type == PolygonBrush ? OptF3C : OptF4C)->select(0);
-    } else if (type == TextBrush) {
+        (type == engine::BrushKind::Polygon ? OptF3C : OptF4C)->select(0);
+    } else if (type == engine::BrushKind::Text) {
         surface.setScaleMode(DrawingSurface::ScaleMode::Pixels);
     }
     setOuterHeight(type);
 }
 
-void BrushForm::setOuterHeight(int type) {
+void BrushForm::setOuterHeight(engine::BrushKind type) {
     int client = twipsToPixels(OuterHeight[size_t(type)]) - m_frameExtra.height();
     // On a window frame taller than the one the heights were made for, the client
     // area still shows the whole visible frame. The fan's frame is meant to be cut.
-    if (type != FanBrush)
+    if (type != engine::BrushKind::Fan)
         client = qMax(client, FrmPen[size_t(type)]->geometry().bottom() + 1);
     m_client->setFixedHeight(client);
     setFixedSize(m_client->size() + m_frameExtra);

@@ -73,15 +73,15 @@ class BrushForm : public QMdiSubWindow {
     void buildSettingsFrames(QWidget* client);
     void buildLineFrame();
     void buildCircleFrame();
-    void buildPolygonFrame(int brush);
+    void buildPolygonFrame(engine::BrushKind brush);
     void buildTextFrame();
     // A fixed/random array owning RndFlag `slot`; `second` is enabled only for random.
     OptionPair* fixedOrRandom(const char* name, int slot, QLineEdit* second);
     OptionPair* continuousOrSingle(const char* name);
 
     void Load();
-    void chooseBrush(int type);
-    void setOuterHeight(int type);
+    void chooseBrush(engine::BrushKind type);
+    void setOuterHeight(engine::BrushKind type);
     void fitFrame();
     QLineEdit* lineField(engine::Field field) const;
 

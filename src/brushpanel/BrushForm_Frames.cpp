@@ -104,11 +104,12 @@ void BrushForm::buildTopFrame(QWidget* client) {
         auto* button = new QPushButton(Frame2);
         button->setObjectName(QStringLiteral("CmdBrushType(%1)").arg(i));
         button->setGeometry(twipsRect(120 + 720 * (i % 3), 120 + 720 * (i / 3), 615, 615));
-        button->setIcon(brushPicture(i));
+        const auto kind = engine::BrushKind(i);
+        button->setIcon(brushPicture(kind));
         button->setIconSize(QSize(BrushPictureSize, BrushPictureSize));
-        button->setAccessibleName(brushName(i));
-        button->setToolTip(brushName(i));
-        connect(button, &QPushButton::clicked, this, [this, i] { chooseBrush(i); });
+        button->setAccessibleName(brushName(kind));
+        button->setToolTip(brushName(kind));
+        connect(button, &QPushButton::clicked, this, [this, kind] { chooseBrush(kind); });
         CmdBrushType[size_t(i)] = button;
     }
     auto* label = new QLabel(QStringLiteral("線の太さ"), Frame2);
@@ -132,8 +133,8 @@ void BrushForm::buildSettingsFrames(QWidget* client) {
     }
     buildLineFrame();
     buildCircleFrame();
-    buildPolygonFrame(3);
-    buildPolygonFrame(4);
+    buildPolygonFrame(engine::BrushKind::Polygon);
+    buildPolygonFrame(engine::BrushKind::Star);
     buildTextFrame();
 }
 
@@ -145,8 +146,8 @@ void BrushForm::buildLineFrame() {
     F0L2 = field("F0L2", QStringLiteral("100"));
     F0A1 = field("F0A1", QStringLiteral("90"));
     F0A2 = field("F0A2", QStringLiteral("0"));
-    OptF0L = fixedOrRandom("OptF0L", 0, F0L2);
-    OptF0A = fixedOrRandom("OptF0A", 1, F0A2);
+    OptF0L = fixedOrRandom("OptF0L", engine::RndSlot::LineLength, F0L2);
+    OptF0A = fixedOrRandom("OptF0A", engine::RndSlot::LineTilt, F0A2);
     QGridLayout* grid = compactGrid(FrmPen[0]);
     grid->addWidget(pairGroup(QStringLiteral("線の長さ"), OptF0L, F0L1, F0L2), 0, 0);
     grid->addWidget(pairGroup(QStringLiteral("線の傾き"), OptF0A, F0A1, F0A2), 1, 0);
@@ -157,7 +158,7 @@ void BrushForm::buildCircleFrame() {
     frame->setTitle(QStringLiteral("円の設定"));
     F2R1 = field("F2R1", QStringLiteral("500"));
     F2R2 = field("F2R2", QStringLiteral("0"));
-    OptF2R = fixedOrRandom("OptF2R", 2, F2R2);
+    OptF2R = fixedOrRandom("OptF2R", engine::RndSlot::CircleRadius, F2R2);
     CmbFillStyle = choiceBox("CmbFillStyle", 5);
     CmbFillStyle->addItems(
         {"塗りつぶし", "透明", "横線", "縦線", "左上斜線", "左下斜線", "クロス", "網掛け"});
@@ -174,10 +175,10 @@ void BrushForm::buildCircleFrame() {
 }
 
 // Frames 3 and 4 share their layout; the star frame adds its step box.
-void BrushForm::buildPolygonFrame(int brush) {
-    const bool star = brush == 4;
+void BrushForm::buildPolygonFrame(engine::BrushKind brush) {
+    const bool star = brush == engine::BrushKind::Star;
     const auto name = [brush](const char* pattern) {
-        return QString::fromLatin1(pattern).arg(brush).toLatin1();
+        return QString::fromLatin1(pattern).arg(int(brush)).toLatin1();
     };
     OptionPair*& continuous = star ? OptF4C : OptF3C;
     QLineEdit*& sides = star ? F4N : F3N;
@@ -188,7 +189,7 @@ void BrushForm::buildPolygonFrame(int brush) {
     OptionPair*& length = star ? OptF4L : OptF3L;
     OptionPair*& tilt = star ? OptF4A : OptF3A;
 
-    QGroupBox* frame = FrmPen[brush];
+    QGroupBox* frame = FrmPen[size_t(brush)];
     frame->setTitle(star ? QStringLiteral("多角形2の設定") : QStringLiteral("多角形1の設定"));
     continuous = continuousOrSingle(name("OptF%1C").constData());
     sides = field(name("F%1N").constData(), QStringLiteral("5"));
@@ -196,9 +197,9 @@ void BrushForm::buildPolygonFrame(int brush) {
     length2 = field(name("F%1L2").constData(), QStringLiteral("0"));
     tilt1 = field(name("F%1A1").constData(), QStringLiteral("0"));
     tilt2 = field(name("F%1A2").constData(), QStringLiteral("90"));
-    const int lengthSlot = star ? 5 : 3;
-    length = fixedOrRandom(name("OptF%1L").constData(), lengthSlot, length2);
-    tilt = fixedOrRandom(name("OptF%1A").constData(), lengthSlot + 1, tilt2);
+    using namespace engine::RndSlot;
+    length = fixedOrRandom(name("OptF%1L").constData(), star ? StarLength : PolygonLength, length2);
+    tilt = fixedOrRandom(name("OptF%1A").constData(), star ? StarTilt : PolygonTilt, tilt2);
 
     QGridLayout* grid = compactGrid(frame);
     int row = 0;

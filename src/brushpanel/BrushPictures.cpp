@@ -58,7 +58,7 @@ void drawLetters(QPainter& p) {
 
 } // namespace
 
-QPixmap brushPicture(int type) {
+QPixmap brushPicture(engine::BrushKind type) {
     QImage image(BrushPictureSize, BrushPictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -66,22 +66,22 @@ QPixmap brushPicture(int type) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     switch (type) {
-    case 0:
+    case engine::BrushKind::Line:
         drawSlantedStrokes(p);
         break;
-    case 1:
+    case engine::BrushKind::Fan:
         drawFan(p);
         break;
-    case 2:
+    case engine::BrushKind::Circle:
         drawCircles(p);
         break;
-    case 3:
+    case engine::BrushKind::Polygon:
         drawSquareAndTriangle(p);
         break;
-    case 4:
+    case engine::BrushKind::Star:
         drawStar(p);
         break;
-    default:
+    case engine::BrushKind::Text:
         drawLetters(p);
         break;
     }
@@ -89,11 +89,11 @@ QPixmap brushPicture(int type) {
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
 }
 
-QString brushName(int type) {
-    static const char* const names[BrushCount] = {
+QString brushName(engine::BrushKind type) {
+    static const char* const names[engine::BrushCount] = {
         "線ブラシ", "扇形の線ブラシ", "円ブラシ", "多角形ブラシ", "星形ブラシ", "文字ブラシ",
     };
-    return QString::fromUtf8(names[qBound(0, type, BrushCount - 1)]);
+    return QString::fromUtf8(names[qBound(0, int(type), engine::BrushCount - 1)]);
 }
 
 } // namespace brushpanel

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/DrawState.h"
+
 #include <QPixmap>
 #include <QString>
 
 namespace brushpanel {
 
-inline constexpr int BrushCount = 6;
+using engine::BrushCount;
 inline constexpr int BrushPictureSize = 40; // pixels
 
-// The two-colour 40 x 40 picture on the button of brush `type` (0..5): slanted
+// The two-colour 40 x 40 picture on the button of brush `type`: slanted
 // strokes, a fan of lines, circles, a square and a triangle, a star, "AB".
-QPixmap brushPicture(int type);
+QPixmap brushPicture(engine::BrushKind type);
 
 // What the button of brush `type` is called for assistive tools.
-QString brushName(int type);
+QString brushName(engine::BrushKind type);
 
 } // namespace brushpanel

@@ -73,6 +73,6 @@ class Brush {
 };
 
 // The brush of BrushType `type`; nullptr for a type without one.
-const Brush* brushOf(quint8 type);
+const Brush* brushOf(BrushKind type);
 
 } // namespace engine

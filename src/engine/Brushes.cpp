@@ -7,7 +7,7 @@
 
 namespace engine {
 
-const Brush* brushOf(quint8 type) {
+const Brush* brushOf(BrushKind type) {
     static const LineBrush line;
     static const FanBrush fan;
     static const CircleBrush circle;
@@ -15,17 +15,17 @@ const Brush* brushOf(quint8 type) {
     static const StarBrush star;
     static const TextBrush text;
     switch (type) {
-    case 0:
+    case BrushKind::Line:
         return &line;
-    case 1:
+    case BrushKind::Fan:
         return &fan;
-    case 2:
+    case BrushKind::Circle:
         return &circle;
-    case 3:
+    case BrushKind::Polygon:
         return &polygon;
-    case 4:
+    case BrushKind::Star:
         return &star;
-    case 5:
+    case BrushKind::Text:
         return &text;
     default:
         return nullptr;

@@ -16,7 +16,7 @@ void CircleBrush::move(BrushContext& context, float x, float y) const {
     const auto sizeB = toBrushParam(context.state.SizeB);
     if (!sizeA || !sizeB)
         return; // a radius field that is no 16-bit number: no circle for this move
-    const qint16 radius = context.rnd(2, *sizeA, *sizeB);
+    const qint16 radius = context.rnd(RndSlot::CircleRadius, *sizeA, *sizeB);
     context.surface.circle(QPointF(x, y), float(radius));
 }
 

@@ -8,16 +8,32 @@
 
 namespace engine {
 
+// The six brushes, numbered as the brush panel's buttons CmdBrushType(0..5).
+enum class BrushKind : quint8 { Line, Fan, Circle, Polygon, Star, Text };
+inline constexpr int BrushCount = 6;
+
+// The RndFlag slots FuncRnd reads: which value of which brush is fixed or random.
+namespace RndSlot {
+inline constexpr int LineLength = 0; // the line and fan brushes
+inline constexpr int LineTilt = 1;
+inline constexpr int CircleRadius = 2;
+inline constexpr int PolygonLength = 3;
+inline constexpr int PolygonTilt = 4;
+inline constexpr int StarLength = 5;
+inline constexpr int StarTilt = 6;
+inline constexpr int Count = 7;
+} // namespace RndSlot
+
 // The shared drawing state: settings the panels write, the stroke flag, the
 // stroke's anchor and far end, and the parameters a press captures for the moves
 // of its stroke. One instance lives for the whole run; tests start from a fresh one.
 struct DrawState {
     // Settings and flags.
-    quint8 BrushType = 0;            // 0 line, 1 fan, 2 circle, 3 polygon, 4 star, 5 text
-    quint8 PenWidth = 1;             // pixels
-    std::array<quint8, 7> RndFlag{}; // per FuncRnd slot: 0 fixed, 1 random
-    bool Drawing = false;            // a stroke is under way
-    bool OneShot = false;            // polygon brushes: one figure per press
+    BrushKind BrushType = BrushKind::Line;
+    quint8 PenWidth = 1;                          // pixels
+    std::array<quint8, RndSlot::Count> RndFlag{}; // per RndSlot: 0 fixed, 1 random
+    bool Drawing = false;                         // a stroke is under way
+    bool OneShot = false;                         // polygon brushes: one figure per press
 
     // Stroke points: x keeps its fraction, y is a whole number.
     double X1 = 0;

@@ -25,8 +25,8 @@ void LineBrush::move(BrushContext& context, float x, float y) const {
     const auto angleA = toBrushParam(s.AngleA);
     if (!sizeA || !sizeB || !angleA || !s.AngleB)
         return; // a field that is no 16-bit number: no figure for this move
-    const qint16 length = context.rnd(0, *sizeA, *sizeB);
-    const qint16 degrees = context.rnd(1, *angleA, *s.AngleB);
+    const qint16 length = context.rnd(RndSlot::LineLength, *sizeA, *sizeB);
+    const qint16 degrees = context.rnd(RndSlot::LineTilt, *angleA, *s.AngleB);
     const float radians = float(degrees * 3.141592653 / 180.0);
     const qint32 half = roundHalfEven(length / 2.0);
     const double c = std::cos(double(radians));

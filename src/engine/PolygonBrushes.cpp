@@ -110,10 +110,11 @@ void PolygonBrush::press(BrushContext& context, float, float) const {
 
 void PolygonBrush::move(BrushContext& context, float x, float y) const {
     const std::optional<double> n = sidesOf(context.state.Sides);
-    stampFigure(context, 3, 4, n.has_value(), x, y, [&](EdgeChain& edge) {
-        for (double i = 0; i <= *n - 1; ++i)
-            edge(i);
-    });
+    stampFigure(context, RndSlot::PolygonLength, RndSlot::PolygonTilt, n.has_value(), x, y,
+                [&](EdgeChain& edge) {
+                    for (double i = 0; i <= *n - 1; ++i)
+                        edge(i);
+                });
 }
 
 void StarBrush::press(BrushContext& context, float, float) const {
@@ -128,11 +129,12 @@ void StarBrush::move(BrushContext& context, float x, float y) const {
     const std::optional<qint16> k = context.state.StarStep;
     // With N and k both negative, i would run away from N * k for ever.
     const bool usable = n && k && !(*n < 0 && *k < 0);
-    stampFigure(context, 5, 6, usable, x, y, [&](EdgeChain& edge) {
-        const double end = *n * *k;
-        for (double i = 0; i < end; i += *k)
-            edge(i);
-    });
+    stampFigure(context, RndSlot::StarLength, RndSlot::StarTilt, usable, x, y,
+                [&](EdgeChain& edge) {
+                    const double end = *n * *k;
+                    for (double i = 0; i < end; i += *k)
+                        edge(i);
+                });
 }
 
 } // namespace engine

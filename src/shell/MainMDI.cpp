@@ -161,7 +161,7 @@ void MainMDI::fileNew(int size) {
 void MainMDI::keepTextBrushUnits() {
     // The text brush measures its font height in surface units and expects pixels;
     // in the canvas scale its text would come out some fifteen times too tall.
-    if (m_state.BrushType == 5)
+    if (m_state.BrushType == engine::BrushKind::Text)
         m_canvas->surface().setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
 }
 

@@ -31,7 +31,7 @@ void MainMDI::Load() {
     m_ownRandom = engine::ClockSeededRandom(); // seeded from the clock now
     palette::fillPaletteTable(m_palette);
     m_files.FileName.clear();
-    m_state.BrushType = 0;
+    m_state.BrushType = engine::BrushKind::Line;
     m_state.OneShot = false;
     m_fileDialog.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
     engine::installFallbackFontSubstitutions();

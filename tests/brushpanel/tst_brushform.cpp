@@ -94,14 +94,14 @@ class TestBrushForm : public QObject {
         BrushFixture f;
         f.state.PenWidth = 3;
         f.state.OneShot = true;
-        f.state.BrushType = 4;
+        f.state.BrushType = engine::BrushKind::Star;
         f.state.RndFlag[0] = 1;
         BrushForm& form = f.create();
         QCOMPARE(form.windowTitle(), QStringLiteral("ブラシ"));
         QCOMPARE(f.state.PenWidth, quint8(1));
         QVERIFY(!f.state.OneShot);
         // The brush and the random slots stay; the panel shows its laid-out state.
-        QCOMPARE(f.state.BrushType, quint8(4));
+        QCOMPARE(f.state.BrushType, engine::BrushKind::Star);
         QCOMPARE(f.state.RndFlag[0], quint8(1));
         QCOMPARE(visibleFrames(form), QList<int>{0});
         QVERIFY(form.OptF0L->Opt[0]->isChecked());
@@ -223,7 +223,7 @@ class TestBrushForm : public QObject {
         BrushForm& form = f.create();
         f.state.OneShot = true;
         QTest::mouseClick(form.CmdBrushType[size_t(type)], Qt::LeftButton);
-        QCOMPARE(f.state.BrushType, quint8(type));
+        QCOMPARE(f.state.BrushType, engine::BrushKind(type));
         QCOMPARE(visibleFrames(form), QList<int>{type});
         QCOMPARE(f.canvas.surface.scaleMode(), scale);
         QCOMPARE(f.canvas.surface.toUnits(QPointF(2, 2)),

@@ -41,8 +41,8 @@ struct ShapeFixture {
 
     static constexpr QRgb White = 0xffffffff;
 
-    explicit ShapeFixture(quint8 brush, engine::DrawingSurface::ScaleMode mode =
-                                            engine::DrawingSurface::ScaleMode::Twips) {
+    explicit ShapeFixture(engine::BrushKind brush, engine::DrawingSurface::ScaleMode mode =
+                                                       engine::DrawingSurface::ScaleMode::Twips) {
         surface.setPixelSize(QSize(200, 200));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(mode);

@@ -42,7 +42,7 @@ struct TextFixture {
         surface.setPixelSize(QSize(200, 200));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
-        state.BrushType = 5;
+        state.BrushType = engine::BrushKind::Text;
     }
     // A left click: press, then release.
     QImage click(float x, float y) {

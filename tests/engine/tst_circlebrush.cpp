@@ -15,7 +15,7 @@ const Color Red = Color::rgb(255, 0, 0), Blue = Color::rgb(0, 0, 255);
 struct CircleFixture : ShapeFixture {
     explicit CircleFixture(const QString& radius = "40",
                            DrawingSurface::ScaleMode mode = DrawingSurface::ScaleMode::Pixels)
-        : ShapeFixture(2, mode) {
+        : ShapeFixture(engine::BrushKind::Circle, mode) {
         host.fields = {{Field::F2R1, radius}, {Field::F2R2, "0"}};
         host.main = Red;
         host.sub = Blue;
@@ -133,7 +133,7 @@ class TestCircleBrush : public QObject {
     // A random radius lies between the bounds: 40 and 0 with r = 0.5 gives 20.
     void randomRadius() {
         CircleFixture f;
-        f.state.RndFlag[2] = 1;
+        f.state.RndFlag[engine::RndSlot::CircleRadius] = 1;
         f.random.values = {0.5f};
         f.surface.setFillStyle(DrawingSurface::Transparent);
         f.stamp(100, 100);

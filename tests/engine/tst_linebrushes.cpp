@@ -19,7 +19,8 @@ struct LineFixture {
     DrawingSurface surface{15.0};
     StrokeCycle strokes{state, random, host};
 
-    explicit LineFixture(DrawingSurface::ScaleMode mode, quint8 brush = 0) {
+    explicit LineFixture(DrawingSurface::ScaleMode mode,
+                         engine::BrushKind brush = engine::BrushKind::Line) {
         surface.setPixelSize(QSize(200, 200));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(mode);
@@ -132,8 +133,8 @@ class TestLineBrushes : public QObject {
 
     void randomLengthAndTiltStayInRange() {
         LineFixture f(DrawingSurface::ScaleMode::Pixels);
-        f.state.RndFlag[0] = 1;
-        f.state.RndFlag[1] = 1;
+        f.state.RndFlag[engine::RndSlot::LineLength] = 1;
+        f.state.RndFlag[engine::RndSlot::LineTilt] = 1;
         f.random.values = {0.0f, 0.0f, 0.9999f, 0.9999f};
         f.strokes.mouseDown(engine::LeftButton, f.surface, 100, 100);
         f.strokes.mouseMove(f.surface, 100, 100); // length 100, tilt 0
@@ -168,7 +169,7 @@ class TestLineBrushes : public QObject {
     }
 
     void fanStartsEveryLineAtThePressPoint() {
-        LineFixture f(DrawingSurface::ScaleMode::Pixels, 1);
+        LineFixture f(DrawingSurface::ScaleMode::Pixels, engine::BrushKind::Fan);
         f.strokes.mouseDown(engine::LeftButton, f.surface, 10.25f, 20.5f);
         QCOMPARE(f.state.X1, double(10.25f));
         QCOMPARE(f.state.Y1, 20);

@@ -9,7 +9,7 @@ using engine::Field;
 
 namespace {
 
-constexpr quint8 Polygon = 3, Star = 4;
+constexpr auto Polygon = engine::BrushKind::Polygon, Star = engine::BrushKind::Star;
 
 // Brush 3 or 4 with N sides, edge length, tilt and (for the star) step k; the
 // second bounds are 0 and every option fixed.
@@ -95,7 +95,7 @@ class TestPolygonBrushes : public QObject {
         QFETCH(QString, tilt);
         QFETCH(QString, step);
         QFETCH(QList<QPointF>, vertices);
-        ShapeFixture f{quint8(brush)};
+        ShapeFixture f{engine::BrushKind(brush)};
         setFigure(f, sides, "500", tilt, step);
         f.stamp(1000, 1000);
         const QString mismatch = pathMismatch(pathOf(f.host.edges), vertices);
@@ -147,8 +147,8 @@ class TestPolygonBrushes : public QObject {
     void randomLengthThenTilt() {
         ShapeFixture f(Polygon);
         setFigure(f, "3", "500", "90");
-        f.state.RndFlag[3] = 1;
-        f.state.RndFlag[4] = 1;
+        f.state.RndFlag[engine::RndSlot::PolygonLength] = 1;
+        f.state.RndFlag[engine::RndSlot::PolygonTilt] = 1;
         f.random.values = {0.5f, 0.25f, 0.0f, 0.5f};
         f.press(1500, 1500);
         f.move(1500, 1500); // length 250, tilt 22
@@ -265,7 +265,7 @@ class TestPolygonBrushes : public QObject {
         QFETCH(int, brush);
         QFETCH(QString, sides);
         QFETCH(QString, step);
-        ShapeFixture f{quint8(brush)};
+        ShapeFixture f{engine::BrushKind(brush)};
         setFigure(f, sides, "500", "0", step);
         f.state.OneShot = true;
         QElapsedTimer clock;

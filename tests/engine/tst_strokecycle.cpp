@@ -109,7 +109,7 @@ class TestStrokeCycle : public QObject {
         QFETCH(float, y);
         QFETCH(int, anchorY);
         StrokeFixture f;
-        f.state.BrushType = 1;
+        f.state.BrushType = engine::BrushKind::Fan;
         f.state.PenWidth = 4;
         f.strokes.mouseDown(engine::LeftButton, f.surface, 12.75f, y);
         QCOMPARE(f.state.X1, 12.75);
@@ -137,7 +137,7 @@ class TestStrokeCycle : public QObject {
 
     void brushWithoutFigureOnlyMarksTheStroke() {
         StrokeFixture f;
-        f.state.BrushType = 200;
+        f.state.BrushType = engine::BrushKind(200);
         f.strokes.mouseDown(engine::LeftButton, f.surface, 5, 5);
         f.strokes.mouseMove(f.surface, 6, 6);
         QVERIFY(f.state.Drawing);

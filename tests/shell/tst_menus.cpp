@@ -310,7 +310,8 @@ class TestMenus : public QObject {
         QVERIFY(fresh && fresh->isVisible());
         QCOMPARE(fresh->F0L1->text(), QStringLiteral("500"));
         QVERIFY(fresh->FrmPen[0]->isVisibleTo(fresh));
-        QCOMPARE(s.window.drawState().BrushType, quint8(2)); // the shared state survives
+        QCOMPARE(s.window.drawState().BrushType,
+                 engine::BrushKind::Circle); // the shared state survives
     }
 
     void paletteToggleKeepsTheColours() {

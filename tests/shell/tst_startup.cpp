@@ -66,7 +66,7 @@ class TestStartup : public QObject {
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
         QVERIFY(window->files().FileName.isEmpty());
         QCOMPARE(dialog.filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
-        QCOMPARE(window->drawState().BrushType, quint8(0));
+        QCOMPARE(window->drawState().BrushType, engine::BrushKind::Line);
         QVERIFY(!window->drawState().OneShot);
         QCOMPARE(window->paletteState().PalR[7], qint16(196));
         QCOMPARE(window->paletteState().PalB[9], quint8(255));
