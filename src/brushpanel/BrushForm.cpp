@@ -2,6 +2,7 @@
 
 #include "brushpanel/ListChoiceBox.h"
 #include "brushpanel/StarStepList.h"
+#include "engine/CanvasUnits.h"
 #include "engine/DrawState.h"
 #include "engine/DrawingSurface.h"
 #include "engine/Units.h"
@@ -70,13 +71,10 @@ void BrushForm::chooseBrush(engine::BrushKind type) {
     for (QGroupBox* frame : FrmPen)
         frame->hide();
     FrmPen[size_t(type)]->show();
-    DrawingSurface& surface = m_host.canvasSurface();
-    surface.setScaleMode(DrawingSurface::ScaleMode::Twips);
+    engine::applyCanvasUnits(m_host.canvasSurface(), type, engine::UnitsMoment::BrushChosen);
     if (type == engine::BrushKind::Polygon || type == engine::BrushKind::Star) {
         m_state.OneShot = false;
         (type == engine::BrushKind::Polygon ? OptF3C : OptF4C)->select(0);
-    } else if (type == engine::BrushKind::Text) {
-        surface.setScaleMode(DrawingSurface::ScaleMode::Pixels);
     }
     setOuterHeight(type);
 }

@@ -1,6 +1,5 @@
 #include "canvas/CanvasForm.h"
 
-#include "document/UndoHistory.h"
 #include "engine/Units.h"
 
 #include <QCloseEvent>
@@ -44,10 +43,9 @@ void CanvasForm::fitCanvas(int size) {
     Picture1->refresh();
 }
 
-void CanvasForm::fileNew(int size, document::UndoHistory& undo) {
+void CanvasForm::fileNew(int size) {
     surface().setPicture(QImage());
     fitCanvas(size);
-    undo.UndoReset();
 }
 
 void CanvasForm::closeEvent(QCloseEvent* event) {

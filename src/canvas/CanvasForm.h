@@ -4,10 +4,6 @@
 
 #include <QMdiSubWindow>
 
-namespace document {
-class UndoHistory;
-}
-
 namespace canvas {
 
 // The canvas window: a fixed tool-style child window holding the drawing surface
@@ -24,8 +20,9 @@ class CanvasForm : public QMdiSubWindow {
     // The window S twips square, the surface filling its client area with the
     // canvas scale (0, 0)-(S, S).
     void fitCanvas(int size);
-    // File > New: empty picture, canvas fitting for `size`, empty undo history.
-    void fileNew(int size, document::UndoHistory& undo);
+    // File > New: empty picture, canvas fitting for `size`. The caller empties
+    // the undo history.
+    void fileNew(int size);
 
   signals:
     // The user closed the window: it and its picture are about to go.

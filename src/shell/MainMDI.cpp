@@ -3,6 +3,7 @@
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
+#include "engine/CanvasUnits.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
 
@@ -61,7 +62,8 @@ canvas::CanvasForm& MainMDI::canvasForm() {
         m_canvas = new canvas::CanvasForm(m_strokes, *m_mdi);
         connect(m_canvas, &canvas::CanvasForm::unloaded, this,
                 [this] { menus.MeTCanvas->setChecked(false); });
-        keepTextBrushUnits();
+        engine::applyCanvasUnits(m_canvas->surface(), m_state.BrushType,
+                                 engine::UnitsMoment::CanvasFitted);
         adopt(m_canvas);
     }
     return *m_canvas;
@@ -154,15 +156,10 @@ void MainMDI::closeEvent(QCloseEvent* event) {
 }
 
 void MainMDI::fileNew(int size) {
-    canvasForm().fileNew(size, m_undoHistory);
-    keepTextBrushUnits();
-}
-
-void MainMDI::keepTextBrushUnits() {
-    // The text brush measures its font height in surface units and expects pixels;
-    // in the canvas scale its text would come out some fifteen times too tall.
-    if (m_state.BrushType == engine::BrushKind::Text)
-        m_canvas->surface().setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
+    canvasForm().fileNew(size);
+    m_undoHistory.UndoReset();
+    engine::applyCanvasUnits(m_canvas->surface(), m_state.BrushType,
+                             engine::UnitsMoment::CanvasFitted);
 }
 
 } // namespace shell

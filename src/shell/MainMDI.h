@@ -98,9 +98,6 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
     // the printer could not tell, keeping the names appended before.
     bool fillFontListFromPrinter();
     void fillFallbackFontList();
-    // After the canvas scale came back (new canvas, File > New): pixels again while
-    // the text brush is chosen.
-    void keepTextBrushUnits();
     // Shows a child window and makes it the active one.
     void showChild(QMdiSubWindow& child);
     // The colour box's context menu commands: the canvas background := that colour.

@@ -1,10 +1,7 @@
 #include "../engine/RecordingHost.h"
 #include "canvas/CanvasForm.h"
-#include "document/UndoForm.h"
-#include "document/UndoHistory.h"
 #include "engine/Units.h"
 
-#include <QAction>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,26 +10,19 @@ using engine::DrawingSurface;
 
 namespace {
 
-struct CanvasFixture : document::UndoHost {
+struct CanvasFixture {
     engine::DrawState state;
     RecordingHost host;
     ScriptedRandom random;
     engine::StrokeCycle strokes{state, random, host};
     QMdiArea area;
     canvas::CanvasForm* form = new canvas::CanvasForm(strokes, area);
-    document::UndoForm undoWindow;
-    QAction undoAction_;
-    document::UndoHistory undo{*this};
 
     CanvasFixture() {
         area.resize(1200, 1000);
         area.show();
         form->show();
     }
-    engine::DrawingSurface& canvasSurface() override { return form->surface(); }
-    void canvasChanged() override { form->Picture1->refresh(); }
-    document::UndoForm& undoForm() override { return undoWindow; }
-    QAction& undoAction() override { return undoAction_; }
 };
 
 } // namespace
@@ -77,7 +67,7 @@ class TestCanvasForm : public QObject {
         QVERIFY(qAbs(s.xToPixels(500) - inner.width() * 500.0 / size) < 1e-6);
     }
 
-    void newCanvasFitsAgainAfterLargePictureAndResetsUndo() {
+    void newCanvasFitsAgainAfterLargePicture() {
         CanvasFixture f;
         DrawingSurface& s = f.form->surface();
         QImage big(900, 800, QImage::Format_RGB32);
@@ -86,17 +76,13 @@ class TestCanvasForm : public QObject {
         f.form->Picture1->refresh();
         QCOMPARE(s.pixelSize(), QSize(900, 800));
         QCOMPARE(f.form->Picture1->size(), QSize(900, 800));
-        f.undo.UndoSnapshot();
-        QVERIFY(f.undoAction_.isEnabled());
 
-        f.form->fileNew(5000, f.undo);
+        f.form->fileNew(5000);
         QCOMPARE(s.pixelSize(), f.form->widget()->size());
         QCOMPARE(f.form->Picture1->size(), f.form->widget()->size());
         QVERIFY(s.picture().isNull());
         QCOMPARE(s.image().pixel(10, 10),
                  engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb());
-        QVERIFY(!f.undoAction_.isEnabled());
-        QVERIFY(f.undoWindow.PicNow->picture().isNull());
     }
 
     // A drag with the mouse on the widget reaches the stroke cycle in canvas units.

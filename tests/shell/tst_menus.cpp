@@ -165,9 +165,12 @@ class TestMenus : public QObject {
         QFETCH(int, size);
         Shell s;
         s.stroke();
+        QVERIFY(s.window.menus.MeEUndo->isEnabled());
         s.item(item.toLatin1().constData())->trigger();
         QVERIFY(s.canvasIsBlank());
         QVERIFY(!s.window.menus.MeEUndo->isEnabled());
+        QVERIFY(s.window.undoForm().PicNow->picture().isNull());
+        QVERIFY(s.window.undoForm().PicUndo->picture().isNull());
         QCOMPARE(s.window.canvasForm().surface().scaleWidth(), double(size));
         QCOMPARE(s.window.canvasForm().width(), engine::units::twipsToPixels(size));
     }
