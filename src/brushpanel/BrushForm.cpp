@@ -8,7 +8,6 @@
 #include "engine/Units.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -26,11 +25,7 @@ constexpr int ClientHeight = 4620; // twips, as laid out
 } // namespace
 
 BrushForm::BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* parent)
-    : QMdiSubWindow(parent), m_state(state), m_host(host) {
-    setObjectName("BrushForm");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    : ToolWindow("BrushForm", Closing::DeleteOnClose, parent), m_state(state), m_host(host) {
 
     m_client = new QWidget;
     m_client->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
@@ -41,14 +36,6 @@ BrushForm::BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* par
     setWidget(m_client);
     fitFrame();
     Load();
-}
-
-bool BrushForm::event(QEvent* event) {
-    const bool handled = QMdiSubWindow::event(event);
-    // The frame around the client area is known once the window is in a workspace.
-    if (event->type() == QEvent::ParentChange && widget())
-        fitFrame();
-    return handled;
 }
 
 void BrushForm::fitFrame() {
@@ -107,10 +94,8 @@ OptionPair* BrushForm::continuousOrSingle(const char* name) {
     return pair;
 }
 
-void BrushForm::closeEvent(QCloseEvent* event) {
-    emit unloaded();
+void BrushForm::Unload() {
     m_host.canvasSurface().setFillStyle(DrawingSurface::Solid);
-    QMdiSubWindow::closeEvent(event);
 }
 
 } // namespace brushpanel

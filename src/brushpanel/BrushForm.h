@@ -4,8 +4,8 @@
 #include "brushpanel/BrushPictures.h"
 #include "brushpanel/OptionPair.h"
 #include "engine/Brush.h"
+#include "toolwindow/ToolWindow.h"
 
-#include <QMdiSubWindow>
 #include <array>
 
 class QCheckBox;
@@ -26,7 +26,7 @@ namespace brushpanel {
 // shared drawing state (BrushType, PenWidth, RndFlag, OneShot) and the canvas
 // surface's fill style, scale mode and font style; every other setting stays here
 // as field text, which the brushes read at each press. Creating it runs its Load.
-class BrushForm : public QMdiSubWindow {
+class BrushForm : public toolwindow::ToolWindow {
     Q_OBJECT
   public:
     BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* parent = nullptr);
@@ -59,13 +59,10 @@ class BrushForm : public QMdiSubWindow {
     void setFieldText(engine::Field field, const QString& text);
     bool isTicked(engine::Field field) const;
 
-  signals:
-    // The user closed the panel: it and its fields are about to go.
-    void unloaded();
-
   protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void fitFrame() override;
+    // Leaves the canvas's fill style solid.
+    void Unload() override;
 
   private:
     void buildTopFrame(QWidget* client);
@@ -82,7 +79,6 @@ class BrushForm : public QMdiSubWindow {
     void Load();
     void chooseBrush(engine::BrushKind type);
     void setOuterHeight(engine::BrushKind type);
-    void fitFrame();
     QLineEdit* lineField(engine::Field field) const;
 
     engine::DrawState& m_state;

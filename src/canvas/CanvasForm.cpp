@@ -2,17 +2,12 @@
 
 #include "engine/Units.h"
 
-#include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 
 namespace canvas {
 
-CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QMdiArea& area) {
-    setObjectName("CanvasForm");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+CanvasForm::CanvasForm(engine::StrokeCycle& strokes, QMdiArea& area) : ToolWindow("CanvasForm") {
     auto* client = new QWidget;
     client->setAutoFillBackground(true);
     QPalette pal = client->palette();
@@ -46,11 +41,6 @@ void CanvasForm::fitCanvas(int size) {
 void CanvasForm::fileNew(int size) {
     surface().setPicture(QImage());
     fitCanvas(size);
-}
-
-void CanvasForm::closeEvent(QCloseEvent* event) {
-    emit unloaded();
-    QMdiSubWindow::closeEvent(event);
 }
 
 } // namespace canvas

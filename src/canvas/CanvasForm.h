@@ -1,14 +1,13 @@
 #pragma once
 
 #include "canvas/PictureBox.h"
-
-#include <QMdiSubWindow>
+#include "toolwindow/ToolWindow.h"
 
 namespace canvas {
 
 // The canvas window: a fixed tool-style child window holding the drawing surface
 // Picture1. Its size S (10000 or 5000) is the outer width and height in twips.
-class CanvasForm : public QMdiSubWindow {
+class CanvasForm : public toolwindow::ToolWindow {
     Q_OBJECT
   public:
     // Joins `area` before its Load runs: the frame it gets there decides the client area.
@@ -23,13 +22,6 @@ class CanvasForm : public QMdiSubWindow {
     // File > New: empty picture, canvas fitting for `size`. The caller empties
     // the undo history.
     void fileNew(int size);
-
-  signals:
-    // The user closed the window: it and its picture are about to go.
-    void unloaded();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 } // namespace canvas

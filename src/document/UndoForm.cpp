@@ -6,10 +6,7 @@ namespace document {
 
 using engine::units::twipsToPixels;
 
-UndoForm::UndoForm(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("UndoForm");
-    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+UndoForm::UndoForm(QWidget* parent) : ToolWindow("UndoForm", Closing::KeepOnClose, parent) {
     auto* client = new QWidget;
     client->setFixedSize(twipsToPixels(1380), twipsToPixels(1965));
     PicNow = new ImageBox(client);

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "document/ImageBox.h"
-
-#include <QMdiSubWindow>
+#include "toolwindow/ToolWindow.h"
 
 namespace document {
 
 // The undo window: holds the two undo pictures, PicNow (the canvas after the
 // latest recorded change) and PicUndo (after the change before it). It is created
 // and hidden at start-up and never shown.
-class UndoForm : public QMdiSubWindow {
+class UndoForm : public toolwindow::ToolWindow {
   public:
     explicit UndoForm(QWidget* parent = nullptr);
 

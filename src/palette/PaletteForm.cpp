@@ -3,7 +3,6 @@
 #include "engine/DrawState.h"
 #include "engine/Units.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -25,11 +24,8 @@ constexpr int LeftButton = 1;
 } // namespace
 
 PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWidget* parent)
-    : QMdiSubWindow(parent), m_palette(palette), m_drawing(drawing) {
-    setObjectName("PaletteForm");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    : ToolWindow("PaletteForm", Closing::DeleteOnClose, parent), m_palette(palette),
+      m_drawing(drawing) {
 
     auto* client = new QWidget;
     client->setFixedSize(twipsToPixels(1005), twipsToPixels(5910));
@@ -99,14 +95,6 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
     fitFrame();
 }
 
-bool PaletteForm::event(QEvent* event) {
-    const bool handled = QMdiSubWindow::event(event);
-    // The frame around the client area is known once the window is in a workspace.
-    if (event->type() == QEvent::ParentChange && widget())
-        fitFrame();
-    return handled;
-}
-
 void PaletteForm::fitFrame() {
     QSize size = sizeHint();
     QStyleOptionTitleBar bar;
@@ -151,11 +139,6 @@ void PaletteForm::pressSwatch(int index, int button) {
 void PaletteForm::PaintTargetColor() {
     ColorBox* target = m_palette.ColorTarget == LeftButton ? MainColor : SubColor;
     target->setColor(engine::Color::rgb(m_palette.CurR, m_palette.CurG, m_palette.CurB));
-}
-
-void PaletteForm::closeEvent(QCloseEvent* event) {
-    emit unloaded();
-    QMdiSubWindow::closeEvent(event);
 }
 
 } // namespace palette

@@ -3,8 +3,8 @@
 #include "palette/ColorBox.h"
 #include "palette/ComponentSlider.h"
 #include "palette/PaletteState.h"
+#include "toolwindow/ToolWindow.h"
 
-#include <QMdiSubWindow>
 #include <array>
 
 class QFrame;
@@ -20,7 +20,7 @@ namespace palette {
 // the colours the brushes draw with, sixteen swatches and the red, green and blue
 // sliders. Creating it runs its Load: it ends any stroke under way (Drawing) and
 // starts from the system colours and zero components; ColorTarget is kept.
-class PaletteForm : public QMdiSubWindow {
+class PaletteForm : public toolwindow::ToolWindow {
     Q_OBJECT
   public:
     PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWidget* parent = nullptr);
@@ -39,16 +39,12 @@ class PaletteForm : public QMdiSubWindow {
     // colour's context menu and returns when it has closed.
     void mainColorMenuRequested();
     void subColorMenuRequested();
-    // The user closed the panel: it and its colours are about to go.
-    void unloaded();
 
   protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Fixes the window's size around the client area, wide enough for the caption.
+    void fitFrame() override;
 
   private:
-    // Fixes the window's size around the client area, wide enough for the caption.
-    void fitFrame();
     void Load();
     void pressSwatch(int index, int button);
     void PaintTargetColor();

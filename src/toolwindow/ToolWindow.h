@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+namespace toolwindow {
+
+// A fixed child window of the main window: a tool-style title bar with a close
+// button only. A window made with DeleteOnClose goes with its contents when the
+// user closes it, and says so with unloaded() first.
+class ToolWindow : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    enum class Closing { DeleteOnClose, KeepOnClose };
+    explicit ToolWindow(const char* objectName, Closing closing = Closing::DeleteOnClose,
+                        QWidget* parent = nullptr);
+
+  signals:
+    // The user closed the window: it and what it holds are about to go.
+    void unloaded();
+
+  protected:
+    // Fixes the window's size around its client area; run again once the window
+    // is in a workspace, where the frame around the client area is known.
+    virtual void fitFrame() {}
+    // The window's own closing work, after unloaded() and before it closes.
+    virtual void Unload() {}
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace toolwindow
