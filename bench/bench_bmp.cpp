@@ -1,10 +1,16 @@
 // Saving and loading a 4000 x 4000 canvas in memory: the program's own BMP code
-// against Qt's BMP handler.
+// against Qt's BMP handler; and reading every file of the shared BMP test suite,
+// hostile ones included.
 #include "bmp/BmpFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +86,34 @@ void loadQt(benchmark::State& state) {
     }
 }
 
+// Each file of one folder of the suite read once an iteration; slowest_file_ms is
+// the slowest single file (the budget: under a second each, malformed or not).
+void readSuiteFolder(benchmark::State& state, const char* folder) {
+    const QDir dir(qEnvironmentVariable("VELTRANE_TESTDATA") + "/bmpsuite/" + folder);
+    QList<QByteArray> files;
+    for (const QString& name : dir.entryList({"*.bmp"}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.append(file.readAll());
+    }
+    if (files.isEmpty()) {
+        state.SkipWithError("VELTRANE_TESTDATA must name the shared test data");
+        return;
+    }
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const QByteArray& bytes : files) {
+            const auto start = std::chrono::steady_clock::now();
+            const QImage image = bmp::readBmp(bytes);
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            benchmark::DoNotOptimize(image.constBits());
+            slowest = std::max(slowest, took.count());
+        }
+    }
+    state.counters["slowest_file_ms"] = slowest;
+}
+
 void configure(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 }
@@ -90,5 +124,8 @@ BENCHMARK(saveOwn)->Apply(configure);
 BENCHMARK(saveQt)->Apply(configure);
 BENCHMARK(loadOwn)->Apply(configure);
 BENCHMARK(loadQt)->Apply(configure);
+BENCHMARK_CAPTURE(readSuiteFolder, good, "g")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readSuiteFolder, questionable, "q")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readSuiteFolder, bad, "b")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

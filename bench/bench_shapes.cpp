@@ -97,6 +97,17 @@ void BM_Star32767(benchmark::State& st) {
          {Field::CmbF4S, "16383"}});
 }
 
+// A figure whose N gives no edges: the move must cost next to nothing (the
+// budget is well under 500 ms, whatever the text).
+void BM_UnusableSides(benchmark::State& st) {
+    run(st, engine::BrushKind::Polygon,
+        {{Field::F3N, "1e9"},
+         {Field::F3L1, "500"},
+         {Field::F3L2, "0"},
+         {Field::F3A1, "0"},
+         {Field::F3A2, "0"}});
+}
+
 void sizesAndWidths(benchmark::internal::Benchmark* b) {
     b->ArgNames({"side", "pen"});
     for (int side : {667, 4000})
@@ -118,6 +129,7 @@ BENCHMARK(BM_Circle)->Apply(circleCases);
 BENCHMARK(BM_Pentagon)->Apply(sizesAndWidths);
 BENCHMARK(BM_Polygon32767)->Apply(sizesAndWidths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Star32767)->Apply(sizesAndWidths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnusableSides)->Apply(sizesAndWidths);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
