@@ -4,6 +4,7 @@
 
 #include "brushpanel/ListChoiceBox.h"
 #include "engine/DrawingSurface.h"
+#include "engine/FontNames.h"
 #include "engine/Units.h"
 
 #include <QCheckBox>
@@ -223,18 +224,18 @@ void BrushForm::buildTextFrame() {
     Text17 = field("Text17", QStringLiteral("文字を入れてください"));
     Text18 = field("Text18", QStringLiteral("20"));
     Combo4 = choiceBox("Combo4", 8);
-    Combo4->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
+    Combo4->setEditText(engine::FallbackFontNames[0].toString());
     Text19 = field("Text19", QStringLiteral("0"));
 
     Check1 = new QCheckBox(QStringLiteral("Bold"));
     Check1->setObjectName("Check1");
-    QFont bold(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont bold(engine::FallbackFontNames[0].toString());
     bold.setPointSizeF(12);
     bold.setBold(true);
     Check1->setFont(bold);
     Check2 = new QCheckBox(QStringLiteral("Italic"));
     Check2->setObjectName("Check2");
-    QFont italic(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont italic(engine::FallbackFontNames[0].toString());
     italic.setPointSizeF(14.25);
     italic.setItalic(true);
     Check2->setFont(italic);

@@ -1,5 +1,7 @@
 #include "brushpanel/BrushPictures.h"
 
+#include "engine/Units.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -10,8 +12,6 @@ namespace brushpanel {
 
 namespace {
 
-constexpr double Pi = 3.141592653;
-
 void drawSlantedStrokes(QPainter& p) {
     for (int i = 0; i < 5; ++i) {
         const int x = 4 + 7 * i;
@@ -21,7 +21,7 @@ void drawSlantedStrokes(QPainter& p) {
 
 void drawFan(QPainter& p) {
     for (int i = 0; i <= 6; ++i) {
-        const double a = i * (Pi / 2) / 6;
+        const double a = i * (engine::units::Pi / 2) / 6;
         p.drawLine(QPointF(3, 36), QPointF(3 + 33 * std::cos(a), 36 - 33 * std::sin(a)));
     }
 }
@@ -40,7 +40,8 @@ void drawSquareAndTriangle(QPainter& p) {
 void drawStar(QPainter& p) {
     QPolygonF star;
     for (int i = 0; i < 5; ++i) {
-        const double a = -Pi / 2 + i * 4 * Pi / 5; // every second corner of a pentagon
+        const double a = -engine::units::Pi / 2 +
+                         i * 4 * engine::units::Pi / 5; // every second corner of a pentagon
         star << QPointF(20 + 17 * std::cos(a), 21 + 17 * std::sin(a));
     }
     p.drawPolygon(star);

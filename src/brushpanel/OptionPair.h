@@ -17,7 +17,6 @@ class OptionPair : public QObject {
                QObject* parent);
 
     std::array<QRadioButton*, 2> Opt;
-    int selected() const { return m_group.checkedId(); }
     // Selects button `index` as a click of the user does.
     void select(int index) { Opt[size_t(index)]->setChecked(true); }
 

@@ -1,26 +1,11 @@
 #include "canvas/PictureBox.h"
 
+#include "engine/MouseButtons.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace canvas {
-
-namespace {
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return engine::LeftButton;
-    case Qt::RightButton:
-        return engine::RightButton;
-    case Qt::MiddleButton:
-        return engine::MiddleButton;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 PictureBox::PictureBox(engine::StrokeCycle& strokes, QWidget* parent)
     : QWidget(parent), m_strokes(strokes) {
@@ -51,7 +36,8 @@ QPointF PictureBox::unitsOf(const QMouseEvent* event) const {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF at = unitsOf(event);
-    m_strokes.mouseDown(buttonCode(event->button()), m_surface, float(at.x()), float(at.y()));
+    m_strokes.mouseDown(engine::buttonCode(event->button()), m_surface, float(at.x()),
+                        float(at.y()));
     refresh();
 }
 
@@ -62,7 +48,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    m_strokes.mouseUp(buttonCode(event->button()));
+    m_strokes.mouseUp(engine::buttonCode(event->button()));
     refresh();
 }
 

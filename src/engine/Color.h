@@ -27,7 +27,6 @@ class Color {
         return Color(quint32(r & 0xff) | quint32(g & 0xff) << 8 | quint32(b & 0xff) << 16);
     }
     static constexpr Color system(quint8 index) { return Color(SystemFlag | index); }
-    static constexpr Color fromValue(quint32 value) { return Color(value); }
 
     constexpr quint32 value() const { return m_value; }
     constexpr bool isSystem() const { return (m_value & 0xff000000u) == SystemFlag; }

@@ -46,10 +46,6 @@ double DrawingSurface::scaleWidth() const {
     return m_image.width() * m_unitsPerPixel.x();
 }
 
-double DrawingSurface::scaleHeight() const {
-    return m_image.height() * m_unitsPerPixel.y();
-}
-
 QPointF DrawingSurface::toPixels(QPointF point) const {
     return QPointF((point.x() - m_origin.x()) / m_unitsPerPixel.x(),
                    (point.y() - m_origin.y()) / m_unitsPerPixel.y());

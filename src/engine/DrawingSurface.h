@@ -56,8 +56,7 @@ class DrawingSurface {
     void setScale(double x1, double y1, double x2, double y2);
     void setScaleMode(ScaleMode mode);
     ScaleMode scaleMode() const { return m_mode; }
-    double scaleWidth() const;  // the surface's width in current units
-    double scaleHeight() const; // the surface's height in current units
+    double scaleWidth() const; // the surface's width in current units
     QPointF toPixels(QPointF point) const;
     QPointF toUnits(QPointF pixels) const;
     double xToPixels(double length) const; // a horizontal length, for radii
@@ -113,7 +112,6 @@ class DrawingSurface {
         bool italic = false;
         bool underline = false;
         bool strikeOut = false;
-        int charSet = 1; // the default character set
     };
     bool setFontName(const QString& family);
     bool setFontSize(double points);

@@ -1,6 +1,7 @@
 #include "engine/LineBrushes.h"
 
 #include "engine/BrushParam.h"
+#include "engine/Units.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ void LineBrush::move(BrushContext& context, float x, float y) const {
         return; // a field that is no 16-bit number: no figure for this move
     const qint16 length = context.rnd(RndSlot::LineLength, *sizeA, *sizeB);
     const qint16 degrees = context.rnd(RndSlot::LineTilt, *angleA, *s.AngleB);
-    const float radians = float(degrees * 3.141592653 / 180.0);
+    const float radians = float(degrees * units::Pi / 180.0);
     const qint32 half = roundHalfEven(length / 2.0);
     const double c = std::cos(double(radians));
     const double sn = std::sin(double(radians));

@@ -2,6 +2,7 @@
 
 #include "engine/BrushParam.h"
 #include "engine/LineBrushes.h"
+#include "engine/Units.h"
 
 #include <array>
 #include <cmath>
@@ -11,8 +12,7 @@ namespace engine {
 
 namespace {
 
-// The program's values of pi and of the polygon's full turn, not more exact ones.
-constexpr double Pi = 3.141592653;
+// The program's value of the polygon's full turn, not a more exact one.
 constexpr double FullTurn = -6.283185306;
 
 // N as the figures use it; nullopt when the text is no number or N leaves the
@@ -43,7 +43,7 @@ void captureFigure(BrushContext& context, Field sides, Field size1, Field size2,
 class EdgeChain {
   public:
     EdgeChain(BrushContext& context, qint16 length, float tiltDegrees)
-        : m_context(context), m_length(length), m_tilt(Pi / 180 * tiltDegrees) {}
+        : m_context(context), m_length(length), m_tilt(units::Pi / 180 * tiltDegrees) {}
 
     void operator()(double i) {
         DrawState& s = m_context.state;

@@ -19,7 +19,6 @@ class ClockSeededRandom final : public RandomSource {
   public:
     ClockSeededRandom();
     explicit ClockSeededRandom(quint32 seed) : m_engine(seed) {}
-    void seed(quint32 value) { m_engine.seed(value); }
     float next() override;
 
   private:

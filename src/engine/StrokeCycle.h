@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/Brush.h"
+#include "engine/MouseButtons.h"
 
 namespace engine {
-
-// Mouse buttons as the stroke cycle numbers them.
-enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
 // Turns the canvas's mouse presses, moves and releases into strokes of the current
 // brush. Positions are in the surface's current units, as single-precision values.
@@ -21,8 +19,6 @@ class StrokeCycle {
     void mouseMove(DrawingSurface& surface, float x, float y);
     // Left: ends the stroke, records the undo snapshot, deletes the text font.
     void mouseUp(int button);
-
-    DrawState& state() { return m_state; }
 
   private:
     DrawState& m_state;

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 const QString UnusableFontMessage = QStringLiteral("使用不可フォント");
+constexpr int DefaultCharSet = 1;
 
 // Tilt in tenths of a degree, as the 16-bit product the font takes; nullopt when
 // it does not fit.
@@ -43,7 +44,7 @@ bool writeText(BrushContext& context, float x, float y) {
     // A press without a release since the last one must not lose its font.
     DeleteObject(s.TextFont);
     s.TextFont = CreateFontA(height, 0, *tenths, *tenths, font.weight, font.italic, font.underline,
-                             font.strikeOut, font.charSet, 0, 0, 0, 0, font.name);
+                             font.strikeOut, DefaultCharSet, 0, 0, 0, 0, font.name);
     SelectObject(surface, s.TextFont);
 
     const QString text = host.fieldText(Field::Text17);

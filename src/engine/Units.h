@@ -9,6 +9,8 @@
 namespace engine::units {
 
 inline constexpr double TwipsPerInch = 1440.0;
+// The program's value of pi for turning degrees into radians.
+inline constexpr double Pi = 3.141592653;
 
 // Twips per device pixel for the primary screen's logical resolution (15 at 96
 // dots per inch); 15 when there is no screen.

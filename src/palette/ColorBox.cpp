@@ -1,26 +1,11 @@
 #include "palette/ColorBox.h"
 
+#include "engine/MouseButtons.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace palette {
-
-namespace {
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 ColorBox::ColorBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -41,7 +26,7 @@ void ColorBox::paintEvent(QPaintEvent* event) {
 }
 
 void ColorBox::mousePressEvent(QMouseEvent* event) {
-    emit pressed(buttonCode(event->button()));
+    emit pressed(engine::buttonCode(event->button()));
 }
 
 } // namespace palette

@@ -1,6 +1,7 @@
 #include "palette/PaletteForm.h"
 
 #include "engine/DrawState.h"
+#include "engine/MouseButtons.h"
 #include "engine/Units.h"
 
 #include <QLabel>
@@ -17,9 +18,6 @@ namespace {
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(engine::units::twipsRect(left, top, width, height));
 }
-
-constexpr int RightButton = 2;
-constexpr int LeftButton = 1;
 
 } // namespace
 
@@ -44,11 +42,11 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
     placeTwips(SubColor, 480, 240, 375, 735);
     SubColor->setColor(engine::Color::system(engine::Color::WindowBackground));
     connect(MainColor, &ColorBox::pressed, this, [this](int button) {
-        if (button == RightButton)
+        if (button == engine::RightButton)
             emit mainColorMenuRequested();
     });
     connect(SubColor, &ColorBox::pressed, this, [this](int button) {
-        if (button == RightButton)
+        if (button == engine::RightButton)
             emit subColorMenuRequested();
     });
 
@@ -137,7 +135,7 @@ void PaletteForm::pressSwatch(int index, int button) {
 }
 
 void PaletteForm::PaintTargetColor() {
-    ColorBox* target = m_palette.ColorTarget == LeftButton ? MainColor : SubColor;
+    ColorBox* target = m_palette.ColorTarget == engine::LeftButton ? MainColor : SubColor;
     target->setColor(engine::Color::rgb(m_palette.CurR, m_palette.CurG, m_palette.CurB));
 }
 

@@ -71,10 +71,8 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
 
     engine::DrawState& drawState() { return m_state; }
     palette::PaletteState& paletteState() { return m_palette; }
-    engine::StrokeCycle& strokes() { return m_strokes; }
     document::UndoHistory& undoHistory() { return m_undoHistory; }
     document::FileCommands& files() { return m_files; }
-    document::EditCommands& edits() { return m_edits; }
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // File > New for a canvas of `size` twips square.

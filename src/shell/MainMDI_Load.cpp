@@ -18,7 +18,7 @@ using engine::units::twipsToPixels;
 
 namespace {
 
-const QString DefaultTextFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString DefaultTextFont = engine::FallbackFontNames[0].toString();
 
 // A window's outer width in twips, as the layout adds them up.
 float widthInTwips(const QWidget& window) {
