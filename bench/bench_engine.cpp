@@ -1,5 +1,6 @@
 // Per-figure cost of the line and fan brushes along a mouse-like walk, and the
 // undo snapshot against a plain memcpy of the same image.
+#include "FieldHost.h"
 #include "document/UndoForm.h"
 #include "document/UndoHistory.h"
 #include "engine/StrokeCycle.h"
@@ -13,28 +14,6 @@
 namespace {
 
 using engine::Field;
-
-class FixedHost final : public engine::StrokeHost {
-  public:
-    QString fieldText(Field f) override {
-        switch (f) {
-        case Field::F0L1:
-            return "500";
-        case Field::F0L2:
-            return "100";
-        case Field::F0A1:
-            return "90";
-        default:
-            return "0";
-        }
-    }
-    void setFieldText(Field, const QString&) override {}
-    bool isTicked(Field) override { return false; }
-    engine::Color mainColor() override { return engine::Color::system(engine::Color::MenuText); }
-    engine::Color subColor() override { return engine::Color::rgb(255, 255, 255); }
-    void showCanvasMenu() override {}
-    void undoSnapshot() override {}
-};
 
 // Random steps of a few pixels, bouncing off the edges, in twips.
 class Walk {
@@ -59,7 +38,11 @@ void stamp(benchmark::State& st, engine::BrushKind brush) {
     state.BrushType = brush;
     state.RndFlag[engine::RndSlot::LineTilt] = 1; // random tilt, as a patterned stroke would use
     engine::ClockSeededRandom random(1);
-    FixedHost host;
+    FieldHost host;
+    host.fields = {
+        {Field::F0L1, "500"}, {Field::F0L2, "100"}, {Field::F0A1, "90"}, {Field::F0A2, "0"}};
+    host.main = engine::Color::system(engine::Color::MenuText);
+    host.sub = engine::Color::rgb(255, 255, 255);
     engine::StrokeCycle strokes(state, random, host);
     engine::DrawingSurface surface(15.0);
     surface.setPixelSize(QSize(side, side));

@@ -1,6 +1,7 @@
 // Per-figure cost of the circle, polygon and star brushes through the stroke
 // cycle, from the everyday figures to the largest N a field accepts, on a small
 // and a large canvas at pen widths 1 and 4.
+#include "FieldHost.h"
 #include "engine/StrokeCycle.h"
 
 #include <QGuiApplication>
@@ -10,18 +11,6 @@
 namespace {
 
 using engine::Field;
-
-class FieldHost final : public engine::StrokeHost {
-  public:
-    QHash<Field, QString> fields;
-    QString fieldText(Field f) override { return fields.value(f); }
-    void setFieldText(Field f, const QString& text) override { fields[f] = text; }
-    bool isTicked(Field) override { return false; }
-    engine::Color mainColor() override { return engine::Color::rgb(20, 40, 200); }
-    engine::Color subColor() override { return engine::Color::rgb(250, 200, 10); }
-    void showCanvasMenu() override {}
-    void undoSnapshot() override {}
-};
 
 // A square canvas in twips (15 a pixel) with one stroke pressed at its centre;
 // every iteration is one move there, so every figure starts at the centre.

@@ -1,5 +1,6 @@
 // Cost of one text-brush press (with its release) for a tilted 22-character line,
 // and the process memory across 10 000 presses, which shows any font left behind.
+#include "FieldHost.h"
 #include "engine/FontLayer.h"
 #include "engine/FontNames.h"
 #include "engine/StrokeCycle.h"
@@ -13,33 +14,6 @@ namespace {
 
 using engine::Field;
 
-class TextHost final : public engine::StrokeHost {
-  public:
-    QString font = QStringLiteral("ＭＳ Ｐゴシック");
-    QString tilt = "30";
-    bool vertical = false;
-    QString fieldText(Field f) override {
-        switch (f) {
-        case Field::Text17:
-            return QStringLiteral("幾何学模様のペイントで文字を書いてみる例文字"); // 22 characters
-        case Field::Text18:
-            return "20";
-        case Field::Combo4:
-            return font;
-        case Field::Text19:
-            return tilt;
-        default:
-            return {};
-        }
-    }
-    void setFieldText(Field, const QString&) override {}
-    bool isTicked(Field f) override { return f == Field::Check3 && vertical; }
-    engine::Color mainColor() override { return engine::Color::rgb(200, 0, 0); }
-    engine::Color subColor() override { return engine::Color::rgb(255, 255, 255); }
-    void showCanvasMenu() override {}
-    void undoSnapshot() override {}
-};
-
 class ZeroRandom final : public engine::RandomSource {
   public:
     float next() override { return 0; }
@@ -47,13 +21,22 @@ class ZeroRandom final : public engine::RandomSource {
 
 struct TextRig {
     engine::DrawState state;
-    TextHost host;
+    FieldHost host;
     ZeroRandom random;
     engine::StrokeCycle strokes{state, random, host};
     engine::DrawingSurface surface{15.0};
     int step = 0;
 
     TextRig() {
+        host.fields = {
+            {Field::Text17,
+             QStringLiteral("幾何学模様のペイントで文字を書いてみる例文字")}, // 22 characters
+            {Field::Text18, "20"},
+            {Field::Combo4, QStringLiteral("ＭＳ Ｐゴシック")},
+            {Field::Text19, "30"},
+        };
+        host.main = engine::Color::rgb(200, 0, 0);
+        host.sub = engine::Color::rgb(255, 255, 255);
         surface.setPixelSize(QSize(667, 667));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
         state.BrushType = engine::BrushKind::Text;
@@ -77,9 +60,10 @@ long residentKiB() {
 
 void BM_TextPress(benchmark::State& st, const char* tilt, bool vertical, const char* font) {
     TextRig rig;
-    rig.host.font = QString::fromUtf8(font);
-    rig.host.tilt = tilt;
-    rig.host.vertical = vertical;
+    rig.host.fields[Field::Combo4] = QString::fromUtf8(font);
+    rig.host.fields[Field::Text19] = tilt;
+    if (vertical)
+        rig.host.ticked.insert(Field::Check3);
     rig.click(); // first use loads the font
     for (auto _ : st) {
         rig.click();

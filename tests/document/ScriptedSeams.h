@@ -1,9 +1,7 @@
 #pragma once
 
+#include "UndoFixture.h"
 #include "document/CanvasAccess.h"
-#include "document/UndoForm.h"
-#include "document/UndoHistory.h"
-#include "engine/DrawingSurface.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialog.h"
 #include "platform/Launcher.h"
@@ -89,28 +87,7 @@ class RecordingLauncher : public platform::Launcher {
     }
 };
 
-// A 60 x 40 white canvas in pixels with a real undo history.
-struct CanvasFixture : document::UndoHost {
-    engine::DrawingSurface surface{15.0};
-    document::UndoForm form;
-    QAction undoItem;
-    document::UndoHistory undo{*this};
-
-    CanvasFixture() {
-        surface.setPixelSize(QSize(60, 40));
-        surface.setBackColor(engine::Color::rgb(255, 255, 255));
-        surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
-        undoItem.setEnabled(false);
-    }
-    engine::DrawingSurface& canvasSurface() override { return surface; }
-    void canvasChanged() override {}
-    document::UndoForm& undoForm() override { return form; }
-    QAction& undoAction() override { return undoItem; }
-
-    // A stroke: a red line across row y, then the release's snapshot.
-    void stroke(int y) {
-        surface.line(QPointF(0, y), QPointF(59, y), engine::Color::rgb(255, 0, 0));
-        undo.UndoSnapshot();
-    }
-    bool inked(int y) { return surface.image().pixel(30, y) == qRgb(255, 0, 0); }
+// A 60 x 40 white canvas in pixels with a real undo history and red strokes.
+struct CanvasFixture : UndoFixture {
+    CanvasFixture() : UndoFixture(QSize(60, 40), engine::Color::rgb(255, 0, 0)) {}
 };

@@ -58,7 +58,7 @@ class TestEditCommands : public QObject {
         QCOMPARE(e.messages.titles, QStringList({"Veltrane"}));
         QCOMPARE(e.messages.texts, QStringList({"プリンタが見つかりません"}));
         QCOMPARE(e.image(), before);
-        QVERIFY(!e.canvas.undoItem.isEnabled());
+        QVERIFY(!e.canvas.action.isEnabled());
     }
 
     void copyThenPasteKeepsTheLookAndRecordsASnapshot() {
@@ -70,11 +70,11 @@ class TestEditCommands : public QObject {
         QCOMPARE(e.clipboard.held, e.image());
         QCOMPARE(e.canvas.form.PicNow->picture(), recorded); // Copy records nothing
         const QImage before = e.image();
-        e.canvas.undoItem.setEnabled(false);
+        e.canvas.action.setEnabled(false);
         e.commands.paste();
         QCOMPARE(e.image(), before);
         QCOMPARE(e.canvas.surface.picture(), e.clipboard.held);
-        QVERIFY(e.canvas.undoItem.isEnabled());
+        QVERIFY(e.canvas.action.isEnabled());
         QCOMPARE(e.canvas.form.PicUndo->picture(), recorded);
     }
 
@@ -91,9 +91,9 @@ class TestEditCommands : public QObject {
         e.canvas.stroke(5);
         const QImage drawn = e.image();
         e.commands.cut();
-        QVERIFY(!e.canvas.inked(5));
+        QVERIFY(!e.canvas.rowInked(5));
         QCOMPARE(e.image().pixel(0, 0), qRgb(255, 255, 255));
-        QVERIFY(e.canvas.undoItem.isEnabled());
+        QVERIFY(e.canvas.action.isEnabled());
         e.canvas.undo.UndoRestore();
         QCOMPARE(e.image(), drawn);
         QCOMPARE(e.clipboard.held, drawn);
@@ -107,7 +107,7 @@ class TestEditCommands : public QObject {
         QVERIFY(e.canvas.surface.picture().isNull());
         QCOMPARE(e.image().pixel(30, 20), qRgb(255, 255, 255));
         e.canvas.undo.UndoRestore();
-        QVERIFY(e.canvas.inked(5));
+        QVERIFY(e.canvas.rowInked(5));
     }
 
     void pasteWithOnlyTextChangesNothing() {
@@ -116,11 +116,11 @@ class TestEditCommands : public QObject {
         e.clipboard.text = "just words";
         const QImage before = e.image();
         const QImage recorded = e.canvas.form.PicNow->picture();
-        e.canvas.undoItem.setEnabled(false);
+        e.canvas.action.setEnabled(false);
         e.commands.paste();
         QCOMPARE(e.image(), before);
         QCOMPARE(e.canvas.form.PicNow->picture(), recorded);
-        QVERIFY(!e.canvas.undoItem.isEnabled());
+        QVERIFY(!e.canvas.action.isEnabled());
     }
 
     void viewerEmptiesAClipboardWithoutBitmap_data() {

@@ -1,43 +1,10 @@
-#include "document/UndoForm.h"
-#include "document/UndoHistory.h"
-#include "engine/DrawingSurface.h"
+#include "UndoFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 
 using engine::Color;
-
-namespace {
-
-// A canvas surface, an undo window and an undo action, as the main window provides them.
-struct UndoFixture : document::UndoHost {
-    engine::DrawingSurface surface{15.0};
-    document::UndoForm form;
-    QAction action;
-    document::UndoHistory undo{*this};
-    int changes = 0;
-
-    UndoFixture() {
-        surface.setPixelSize(QSize(40, 30));
-        surface.setBackColor(Color::rgb(255, 255, 255));
-        surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
-        action.setEnabled(false);
-    }
-    engine::DrawingSurface& canvasSurface() override { return surface; }
-    void canvasChanged() override { ++changes; }
-    document::UndoForm& undoForm() override { return form; }
-    QAction& undoAction() override { return action; }
-
-    // A stroke: one line across row `y`, then the release's snapshot.
-    void stroke(int y) {
-        surface.line(QPointF(0, y), QPointF(39, y), Color::rgb(0, 0, 0));
-        undo.UndoSnapshot();
-    }
-    bool rowInked(int y) { return surface.image().pixel(20, y) == qRgb(0, 0, 0); }
-};
-
-} // namespace
 
 class TestUndo : public QObject {
     Q_OBJECT

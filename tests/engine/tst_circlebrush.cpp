@@ -1,4 +1,4 @@
-#include "ShapeStrokeFixture.h"
+#include "EngineFixture.h"
 
 #include <QTest>
 #include <cmath>
@@ -12,10 +12,10 @@ namespace {
 const Color Red = Color::rgb(255, 0, 0), Blue = Color::rgb(0, 0, 255);
 
 // Brush 2 on a pixel-scaled surface: radius fields, outline red, fill blue.
-struct CircleFixture : ShapeFixture {
+struct CircleFixture : EngineFixture {
     explicit CircleFixture(const QString& radius = "40",
                            DrawingSurface::ScaleMode mode = DrawingSurface::ScaleMode::Pixels)
-        : ShapeFixture(engine::BrushKind::Circle, mode) {
+        : EngineFixture(engine::BrushKind::Circle, mode) {
         host.fields = {{Field::F2R1, radius}, {Field::F2R2, "0"}};
         host.main = Red;
         host.sub = Blue;
@@ -69,7 +69,7 @@ class TestCircleBrush : public QObject {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const double d = distance(x, y, {100, 100});
-                QRgb expected = ShapeFixture::White;
+                QRgb expected = White;
                 if (d <= 40.5 && d > 39.5)
                     expected = qRgb(255, 0, 0);
                 else if (d <= 39.5 && tile[y % 8][x % 8] == '#')
@@ -89,7 +89,7 @@ class TestCircleBrush : public QObject {
         QCOMPARE(img.pixel(100 + 38, 100), qRgb(0, 0, 255));
         for (int dx : {39, 40, 41})
             QCOMPARE(img.pixel(100 + dx, 100), qRgb(255, 0, 0));
-        QCOMPARE(img.pixel(100 + 42, 100), ShapeFixture::White);
+        QCOMPARE(img.pixel(100 + 42, 100), White);
         QCOMPARE(img.pixel(100, 100 - 41), qRgb(255, 0, 0));
     }
 
@@ -127,7 +127,7 @@ class TestCircleBrush : public QObject {
         f.move(100, 100);
         QVERIFY(f.state.Drawing);
         QVERIFY(f.surface.takeDirty().isEmpty());
-        QCOMPARE(inkCount(f.image(), ShapeFixture::White), 0);
+        QCOMPARE(inkCount(f.image(), White), 0);
     }
 
     // A random radius lies between the bounds: 40 and 0 with r = 0.5 gives 20.
@@ -140,7 +140,7 @@ class TestCircleBrush : public QObject {
         QCOMPARE(f.random.drawn, size_t(1));
         const QImage img = f.image();
         QCOMPARE(img.pixel(120, 100), qRgb(255, 0, 0));
-        QCOMPARE(inkBounds(img, ShapeFixture::White), QRect(80, 80, 41, 41));
+        QCOMPARE(inkBounds(img, White), QRect(80, 80, 41, 41));
     }
 
     // The colours are those in force at the press: picking others during a stroke
@@ -175,8 +175,8 @@ class TestCircleBrush : public QObject {
         const QImage img = f.image();
         QCOMPARE(img.pixel(134, 100), qRgb(255, 0, 0)); // 33.67 from the first centre
         QCOMPARE(img.pixel(100, 134), qRgb(255, 0, 0)); // 33.67 from the second
-        QCOMPARE(img.pixel(66, 100), ShapeFixture::White);
-        QCOMPARE(img.pixel(135, 100), ShapeFixture::White);
+        QCOMPARE(img.pixel(66, 100), White);
+        QCOMPARE(img.pixel(135, 100), White);
     }
 
     // The dirty rectangle covers the circle and little more.
@@ -185,7 +185,7 @@ class TestCircleBrush : public QObject {
         f.surface.takeDirty();
         f.stamp(50, 60);
         const QRect dirty = f.surface.takeDirty();
-        QVERIFY(dirty.contains(inkBounds(f.image(), ShapeFixture::White)));
+        QVERIFY(dirty.contains(inkBounds(f.image(), White)));
         QVERIFY(dirty.width() < 30);
     }
 
@@ -196,7 +196,7 @@ class TestCircleBrush : public QObject {
         const QImage img = f.image();
         QCOMPARE(img.pixel(0, 100), qRgb(0, 0, 255));
         QCOMPARE(img.pixel(10, 100), qRgb(255, 0, 0));
-        QCOMPARE(img.pixel(11, 100), ShapeFixture::White);
+        QCOMPARE(img.pixel(11, 100), White);
         f.stamp(500, -500);
         QCOMPARE(f.image(), img);
     }

@@ -1,40 +1,20 @@
-#include "RecordingHost.h"
-#include "engine/StrokeCycle.h"
+#include "EngineFixture.h"
 
 #include <QTest>
 
 using engine::DrawingSurface;
 using engine::Field;
-using engine::StrokeCycle;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-
-// A 200 x 200 pixel surface on a white background, in twips (15 a pixel) or pixels.
-struct LineFixture {
-    engine::DrawState state;
-    RecordingHost host;
-    ScriptedRandom random;
-    DrawingSurface surface{15.0};
-    StrokeCycle strokes{state, random, host};
-
+// The engine fixture with the line fields at the panel's initial values.
+struct LineFixture : EngineFixture {
     explicit LineFixture(DrawingSurface::ScaleMode mode,
-                         engine::BrushKind brush = engine::BrushKind::Line) {
-        surface.setPixelSize(QSize(200, 200));
-        surface.setBackColor(engine::Color::rgb(255, 255, 255));
-        surface.setScaleMode(mode);
-        state.BrushType = brush;
+                         engine::BrushKind brush = engine::BrushKind::Line)
+        : EngineFixture(brush, mode) {
         host.fields = {
             {Field::F0L1, "500"}, {Field::F0L2, "100"}, {Field::F0A1, "90"}, {Field::F0A2, "0"}};
     }
-    // One press, one move at the same point, one release.
-    void stamp(float x, float y) {
-        strokes.mouseDown(engine::LeftButton, surface, x, y);
-        strokes.mouseMove(surface, x, y);
-        strokes.mouseUp(engine::LeftButton);
-    }
-    QImage image() { return surface.image(); }
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ShapeStrokeFixture.h"
+#include "EngineFixture.h"
 
 #include <QTest>
 #include <cmath>
@@ -12,7 +12,7 @@ constexpr auto Polygon = engine::BrushKind::Polygon, Star = engine::BrushKind::S
 
 // Brush 3 or 4 with N sides, edge length, tilt and (for the star) step k; the
 // second bounds are 0 and every option fixed.
-void setFigure(ShapeFixture& f, const QString& sides, const QString& length, const QString& tilt,
+void setFigure(EngineFixture& f, const QString& sides, const QString& length, const QString& tilt,
                const QString& step = "1") {
     if (f.state.BrushType == Polygon)
         f.host.fields = {{Field::F3N, sides},
@@ -94,7 +94,7 @@ class TestPolygonBrushes : public QObject {
         QFETCH(QString, tilt);
         QFETCH(QString, step);
         QFETCH(QList<QPointF>, vertices);
-        ShapeFixture f{engine::BrushKind(brush)};
+        EngineFixture f{engine::BrushKind(brush)};
         setFigure(f, sides, "500", tilt, step);
         f.stamp(1000, 1000);
         const QString mismatch = pathMismatch(pathOf(f.host.edges), vertices);
@@ -107,7 +107,7 @@ class TestPolygonBrushes : public QObject {
             QCOMPARE(img.pixel(pixelOf(v)), qRgb(0, 0, 0));
             expectedInk |= QRect(pixelOf(v), QSize(1, 1));
         }
-        QCOMPARE(inkBounds(img, ShapeFixture::White), expectedInk);
+        QCOMPARE(inkBounds(img, White), expectedInk);
     }
 
     // N edges of the polygon's length, each turned counter-clockwise on the screen
@@ -125,7 +125,7 @@ class TestPolygonBrushes : public QObject {
         QFETCH(QString, sides);
         QFETCH(int, edges);
         QFETCH(bool, closed);
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, sides, "500", "0");
         f.stamp(1500, 1500);
         const std::vector<QLineF>& e = f.host.edges;
@@ -144,7 +144,7 @@ class TestPolygonBrushes : public QObject {
 
     // The length is drawn first, then the tilt, and both are drawn anew per figure.
     void randomLengthThenTilt() {
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "3", "500", "90");
         f.state.RndFlag[engine::RndSlot::PolygonLength] = 1;
         f.state.RndFlag[engine::RndSlot::PolygonTilt] = 1;
@@ -174,18 +174,18 @@ class TestPolygonBrushes : public QObject {
     void starWithStepOneIsThePolygon() {
         QFETCH(QString, sides);
         QFETCH(QString, tilt);
-        ShapeFixture polygon(Polygon), star(Star);
+        EngineFixture polygon(Polygon), star(Star);
         setFigure(polygon, sides, "600", tilt);
         setFigure(star, sides, "600", tilt, "1");
         polygon.stamp(1200, 1700);
         star.stamp(1200, 1700);
-        QVERIFY(inkCount(polygon.image(), ShapeFixture::White) > 0);
+        QVERIFY(inkCount(polygon.image(), White) > 0);
         QCOMPARE(star.image(), polygon.image());
     }
 
     // N = 6 with a hand-typed step 2 walks the triangle {3/1} twice.
     void sharedDivisorTracesTheSmallerStarTwice() {
-        ShapeFixture star(Star), triangle(Polygon);
+        EngineFixture star(Star), triangle(Polygon);
         setFigure(star, "6", "500", "0", "2");
         setFigure(triangle, "3", "500", "0");
         star.stamp(1000, 1000);
@@ -220,13 +220,13 @@ class TestPolygonBrushes : public QObject {
         QFETCH(QString, sides);
         QFETCH(QString, step);
         QFETCH(bool, single);
-        ShapeFixture f(Star);
+        EngineFixture f(Star);
         setFigure(f, sides, "500", "0", step);
         f.state.OneShot = single;
         f.press(1000, 1000);
         f.move(1234.5f, 1500.5f);
         QCOMPARE(f.host.edges.size(), size_t(0));
-        QCOMPARE(inkCount(f.image(), ShapeFixture::White), 0);
+        QCOMPARE(inkCount(f.image(), White), 0);
         QCOMPARE(f.state.X1, double(1234.5f));
         QCOMPARE(f.state.Y1, 1500);
         QCOMPARE(f.state.Drawing, !single);
@@ -264,13 +264,13 @@ class TestPolygonBrushes : public QObject {
         QFETCH(int, brush);
         QFETCH(QString, sides);
         QFETCH(QString, step);
-        ShapeFixture f{engine::BrushKind(brush)};
+        EngineFixture f{engine::BrushKind(brush)};
         setFigure(f, sides, "500", "0", step);
         f.state.OneShot = true;
         f.press(1000, 1000);
         f.move(1500, 1200);
         QCOMPARE(f.host.edges.size(), size_t(0));
-        QCOMPARE(inkCount(f.image(), ShapeFixture::White), 0);
+        QCOMPARE(inkCount(f.image(), White), 0);
         QCOMPARE(f.state.X1, 1500.0);
         QCOMPARE(f.state.Y1, 1200);
         QVERIFY(!f.state.Drawing);
@@ -278,11 +278,11 @@ class TestPolygonBrushes : public QObject {
 
     // The largest N a field holds still draws, every edge of it.
     void largestSidesDraw() {
-        ShapeFixture f(Star);
+        EngineFixture f(Star);
         setFigure(f, "32767", "500", "0", "16383");
         f.stamp(1500, 1500);
         QCOMPARE(f.host.edges.size(), size_t(32767));
-        QVERIFY(inkCount(f.image(), ShapeFixture::White) > 0);
+        QVERIFY(inkCount(f.image(), White) > 0);
     }
 
     void lengthOrTiltNoNumberDrawsNothing_data() {
@@ -296,26 +296,26 @@ class TestPolygonBrushes : public QObject {
     void lengthOrTiltNoNumberDrawsNothing() {
         QFETCH(int, field);
         QFETCH(QString, text);
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "5", "500", "0");
         f.host.fields[Field(field)] = text;
         f.press(1000, 1000);
         f.move(1100, 1100);
-        QCOMPARE(inkCount(f.image(), ShapeFixture::White), 0);
+        QCOMPARE(inkCount(f.image(), White), 0);
         QCOMPARE(f.state.X1, 1100.0);
         QVERIFY(f.state.Drawing);
     }
 
     // An empty step box becomes "1" at the press, and the star then is the polygon.
     void emptyStepBoxBecomesOne() {
-        ShapeFixture f(Star);
+        EngineFixture f(Star);
         setFigure(f, "4", "500", "0", "");
         f.stamp(1000, 1000);
         QCOMPARE(f.host.fields.value(Field::CmbF4S), QString("1"));
         QCOMPARE(f.state.StarStep, std::optional<qint16>(1));
         QCOMPARE(f.host.edges.size(), size_t(4));
 
-        ShapeFixture typed(Star);
+        EngineFixture typed(Star);
         setFigure(typed, "5", "500", "0", "2");
         typed.stamp(1000, 1000);
         QCOMPARE(typed.host.fields.value(Field::CmbF4S), QString("2"));
@@ -323,7 +323,7 @@ class TestPolygonBrushes : public QObject {
 
     // Single mode: one figure per press, at the press point, whatever moves follow.
     void singleModeLeavesOneFigure() {
-        ShapeFixture single(Star), once(Star);
+        EngineFixture single(Star), once(Star);
         setFigure(single, "5", "500", "0", "2");
         setFigure(once, "5", "500", "0", "2");
         single.state.OneShot = true;
@@ -340,7 +340,7 @@ class TestPolygonBrushes : public QObject {
     // Continuous mode: every figure starts where the pointer was at the event
     // before it, the first at the press point.
     void figuresStartAtThePreviousPointer() {
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "4", "300", "0");
         f.press(1000, 1000);
         f.move(1600.25f, 1400.5f);
@@ -356,7 +356,7 @@ class TestPolygonBrushes : public QObject {
     // The main colour is read for every edge: a colour picked mid-figure colours
     // the edges from there on.
     void mainColourReadForEveryEdge() {
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "4", "500", "0");
         const Color red = Color::rgb(255, 0, 0), green = Color::rgb(0, 255, 0);
         f.host.colourPerRead = {red, red, green, green};
@@ -371,7 +371,7 @@ class TestPolygonBrushes : public QObject {
 
     // A negative length draws the figure reflected through the anchor.
     void negativeLengthReflectsThroughTheAnchor() {
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "4", "-500", "0");
         f.stamp(1500, 1500);
         const QString mismatch =
@@ -382,7 +382,7 @@ class TestPolygonBrushes : public QObject {
 
     // Edges drawn with the pen width set at the press.
     void penWidthFromThePress() {
-        ShapeFixture f(Polygon);
+        EngineFixture f(Polygon);
         setFigure(f, "4", "900", "0");
         f.state.PenWidth = 3;
         f.stamp(900, 2100);
@@ -390,8 +390,8 @@ class TestPolygonBrushes : public QObject {
         const QImage img = f.image();
         for (int y : {139, 140, 141})
             QCOMPARE(img.pixel(90, y), qRgb(0, 0, 0));
-        QCOMPARE(img.pixel(90, 138), ShapeFixture::White);
-        QCOMPARE(img.pixel(90, 142), ShapeFixture::White);
+        QCOMPARE(img.pixel(90, 138), White);
+        QCOMPARE(img.pixel(90, 142), White);
     }
 };
 

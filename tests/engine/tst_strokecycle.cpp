@@ -1,6 +1,5 @@
-#include "RecordingHost.h"
+#include "EngineFixture.h"
 #include "engine/FontLayer.h"
-#include "engine/StrokeCycle.h"
 
 #include <QTest>
 
@@ -9,23 +8,14 @@ using engine::Field;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-
-struct StrokeFixture {
-    engine::DrawState state;
-    RecordingHost host;
-    ScriptedRandom random;
-    DrawingSurface surface{15.0};
-    engine::StrokeCycle strokes{state, random, host};
-
-    StrokeFixture() {
-        surface.setPixelSize(QSize(100, 100));
-        surface.setBackColor(engine::Color::rgb(255, 255, 255));
-        surface.setScaleMode(DrawingSurface::ScaleMode::Pixels);
+// A 100 x 100 pixel surface with the line brush and short upright lines.
+struct StrokeFixture : EngineFixture {
+    StrokeFixture()
+        : EngineFixture(engine::BrushKind::Line, DrawingSurface::ScaleMode::Pixels,
+                        QSize(100, 100)) {
         host.fields = {
             {Field::F0L1, "20"}, {Field::F0L2, "0"}, {Field::F0A1, "0"}, {Field::F0A2, "0"}};
     }
-    int ink() { return inkCount(surface.image(), White); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // Brush 5 on the image: position and colour, tilt, vertical writing, bold, the
 // font fallback, tilt rounding and limits, empty texts and drags.
-#include "TextTestHost.h"
+#include "TextFixture.h"
 
 #include <QtTest>
 

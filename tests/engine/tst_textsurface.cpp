@@ -1,6 +1,6 @@
 // The surface's text part and the font layer: font settings, text height in the
 // current units, printing and the line move, the selected font and its lifetime.
-#include "TextTestHost.h"
+#include "TextFixture.h"
 
 #include <QtTest>
 #include <cmath>
