@@ -1,6 +1,7 @@
 // Per-figure cost of the line and fan brushes along a mouse-like walk, and the
 // undo snapshot against a plain memcpy of the same image.
 #include "FieldHost.h"
+#include "QtBenchmarkMain.h"
 #include "document/UndoForm.h"
 #include "document/UndoHistory.h"
 #include "engine/StrokeCycle.h"
@@ -99,10 +100,5 @@ BENCHMARK(BM_UndoSnapshot)->Arg(667)->Arg(4000);
 BENCHMARK(BM_Memcpy)->Arg(667)->Arg(4000);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInQt<QApplication>(argc, argv);
 }

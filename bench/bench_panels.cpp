@@ -1,6 +1,7 @@
 // The panels' slow paths: start-up with a printer of very many fonts, and the
 // star step list for the largest N. Budgets: start-up with 20000 families under
 // 300 ms, the step list under 100 ms.
+#include "QtBenchmarkMain.h"
 #include "brushpanel/ListChoiceBox.h"
 #include "brushpanel/StarStepList.h"
 #include "engine/DrawState.h"
@@ -57,10 +58,5 @@ BENCHMARK(BM_StartupWithManyFonts)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarStepsLargestN)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInQt<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // cycle, from the everyday figures to the largest N a field accepts, on a small
 // and a large canvas at pen widths 1 and 4.
 #include "FieldHost.h"
+#include "QtBenchmarkMain.h"
 #include "engine/StrokeCycle.h"
 
 #include <QGuiApplication>
@@ -121,10 +122,5 @@ BENCHMARK(BM_Star32767)->Apply(sizesAndWidths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnusableSides)->Apply(sizesAndWidths);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInQt<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Cost of one text-brush press (with its release) for a tilted 22-character line,
 // and the process memory across 10 000 presses, which shows any font left behind.
 #include "FieldHost.h"
+#include "QtBenchmarkMain.h"
 #include "engine/FontLayer.h"
 #include "engine/FontNames.h"
 #include "engine/StrokeCycle.h"
@@ -99,11 +100,5 @@ BENCHMARK_CAPTURE(BM_TextPress, tilted30_vertical, "30", true, "ＭＳ Ｐゴシ
 BENCHMARK(BM_TextPressMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    engine::installFallbackFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInQt<QGuiApplication>(argc, argv, engine::installFallbackFontSubstitutions);
 }

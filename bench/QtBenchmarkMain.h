@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+// Runs the registered benchmarks inside a Qt application of type App on the
+// offscreen platform; `setUp` runs once the application exists.
+template <class App> int runBenchmarksInQt(int argc, char** argv, void (*setUp)() = nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    if (setUp)
+        setUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
