@@ -19,6 +19,6 @@ class FieldHost final : public engine::StrokeHost {
     bool isTicked(engine::Field f) override { return ticked.contains(f); }
     engine::Color mainColor() override { return main; }
     engine::Color subColor() override { return sub; }
-    void showCanvasMenu() override {}
+    void showCanvasMenu(QPoint) override {}
     void undoSnapshot() override {}
 };

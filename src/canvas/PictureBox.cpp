@@ -37,7 +37,7 @@ QPointF PictureBox::unitsOf(const QMouseEvent* event) const {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF at = unitsOf(event);
     m_strokes.mouseDown(engine::buttonCode(event->button()), m_surface, float(at.x()),
-                        float(at.y()));
+                        float(at.y()), event->globalPosition().toPoint());
     refresh();
 }
 

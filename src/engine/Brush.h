@@ -5,6 +5,7 @@
 #include "engine/DrawingSurface.h"
 #include "engine/Randomizer.h"
 
+#include <QPoint>
 #include <QString>
 
 namespace engine {
@@ -47,8 +48,9 @@ class StrokeHost {
     virtual bool isTicked(Field field) = 0;
     virtual Color mainColor() = 0;
     virtual Color subColor() = 0;
-    // Pops up the canvas context menu at the pointer; returns when it has closed.
-    virtual void showCanvasMenu() = 0;
+    // Pops up the canvas context menu at `screenPos`, the global position of the
+    // press that asks for it; returns when it has closed.
+    virtual void showCanvasMenu(QPoint screenPos) = 0;
     virtual void undoSnapshot() = 0;
 };
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void StrokeCycle::mouseDown(int button, DrawingSurface& surface, float x, float y) {
+void StrokeCycle::mouseDown(int button, DrawingSurface& surface, float x, float y,
+                            QPoint screenPos) {
     if (button == LeftButton) {
         surface.setDrawWidth(m_state.PenWidth);
         m_state.Drawing = true;
@@ -19,7 +20,7 @@ void StrokeCycle::mouseDown(int button, DrawingSurface& surface, float x, float 
             m_state.Y1 = roundHalfEven(y);
         }
     } else if (button == RightButton) {
-        m_host.showCanvasMenu();
+        m_host.showCanvasMenu(screenPos);
         m_state.Drawing = false;
     }
 }

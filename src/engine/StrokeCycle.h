@@ -13,8 +13,9 @@ class StrokeCycle {
         : m_state(state), m_random(random), m_host(host) {}
 
     // Left: starts a stroke (pen width, Drawing, the brush's press step, anchor).
-    // Right: the canvas context menu, then Drawing is cleared. Others: nothing.
-    void mouseDown(int button, DrawingSurface& surface, float x, float y);
+    // Right: the canvas context menu at `screenPos`, the press's global position,
+    // then Drawing is cleared. Others: nothing.
+    void mouseDown(int button, DrawingSurface& surface, float x, float y, QPoint screenPos = {});
     // One whole figure of the current brush while a stroke is under way.
     void mouseMove(DrawingSurface& surface, float x, float y);
     // Left: ends the stroke, records the undo snapshot, deletes the text font.

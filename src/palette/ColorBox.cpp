@@ -26,7 +26,7 @@ void ColorBox::paintEvent(QPaintEvent* event) {
 }
 
 void ColorBox::mousePressEvent(QMouseEvent* event) {
-    emit pressed(engine::buttonCode(event->button()));
+    emit pressed(engine::buttonCode(event->button()), event->globalPosition().toPoint());
 }
 
 } // namespace palette

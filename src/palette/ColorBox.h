@@ -18,8 +18,9 @@ class ColorBox : public QFrame {
     void setColor(engine::Color color);
 
   signals:
-    // `button`: 1 left, 2 right, 4 middle, 0 any other.
-    void pressed(int button);
+    // `button`: 1 left, 2 right, 4 middle, 0 any other; `screenPos`: where the
+    // press happened, in global coordinates.
+    void pressed(int button, QPoint screenPos);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

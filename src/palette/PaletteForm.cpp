@@ -41,13 +41,13 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
     SubColor->setAccessibleName(QStringLiteral("サブカラー"));
     placeTwips(SubColor, 480, 240, 375, 735);
     SubColor->setColor(engine::Color::system(engine::Color::WindowBackground));
-    connect(MainColor, &ColorBox::pressed, this, [this](int button) {
+    connect(MainColor, &ColorBox::pressed, this, [this](int button, QPoint screenPos) {
         if (button == engine::RightButton)
-            emit mainColorMenuRequested();
+            emit mainColorMenuRequested(screenPos);
     });
-    connect(SubColor, &ColorBox::pressed, this, [this](int button) {
+    connect(SubColor, &ColorBox::pressed, this, [this](int button, QPoint screenPos) {
         if (button == engine::RightButton)
-            emit subColorMenuRequested();
+            emit subColorMenuRequested(screenPos);
     });
 
     for (int i = 0; i < int(PicPalette.size()); ++i) {

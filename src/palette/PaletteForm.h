@@ -35,10 +35,10 @@ class PaletteForm : public toolwindow::ToolWindow {
     ComponentSlider* VScrollB;
 
   signals:
-    // A right-button press on MainColor or SubColor: the receiver pops up the
-    // colour's context menu and returns when it has closed.
-    void mainColorMenuRequested();
-    void subColorMenuRequested();
+    // A right-button press on MainColor or SubColor at `screenPos` (global): the
+    // receiver pops up the colour's context menu there and returns when it has closed.
+    void mainColorMenuRequested(QPoint screenPos);
+    void subColorMenuRequested(QPoint screenPos);
 
   protected:
     // Fixes the window's size around the client area, wide enough for the caption.

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
@@ -83,9 +82,9 @@ palette::PaletteForm& MainMDI::paletteForm() {
         connect(m_paletteForm, &palette::PaletteForm::unloaded, this,
                 [this] { menus.MeTPalette->setChecked(false); });
         connect(m_paletteForm, &palette::PaletteForm::mainColorMenuRequested, this,
-                [this] { menus.MeRight2->exec(QCursor::pos()); });
+                [this](QPoint screenPos) { menus.MeRight2->exec(screenPos); });
         connect(m_paletteForm, &palette::PaletteForm::subColorMenuRequested, this,
-                [this] { menus.MeRight3->exec(QCursor::pos()); });
+                [this](QPoint screenPos) { menus.MeRight3->exec(screenPos); });
         adopt(m_paletteForm);
     }
     return *m_paletteForm;

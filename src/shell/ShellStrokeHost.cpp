@@ -4,7 +4,6 @@
 #include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
 
-#include <QCursor>
 #include <QMenu>
 
 namespace shell {
@@ -34,8 +33,8 @@ engine::Color ShellStrokeHost::subColor() {
     return m_main.paletteForm().SubColor->color();
 }
 
-void ShellStrokeHost::showCanvasMenu() {
-    m_main.menus.MeRight1->exec(QCursor::pos());
+void ShellStrokeHost::showCanvasMenu(QPoint screenPos) {
+    m_main.menus.MeRight1->exec(screenPos);
 }
 
 void ShellStrokeHost::undoSnapshot() {

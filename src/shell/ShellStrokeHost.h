@@ -17,7 +17,7 @@ class ShellStrokeHost final : public engine::StrokeHost {
     bool isTicked(engine::Field field) override;
     engine::Color mainColor() override;
     engine::Color subColor() override;
-    void showCanvasMenu() override;
+    void showCanvasMenu(QPoint screenPos) override;
     void undoSnapshot() override;
 
   private:

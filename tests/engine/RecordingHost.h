@@ -46,7 +46,7 @@ class RecordingHost : public engine::StrokeHost {
         ++colourReads;
         return sub;
     }
-    void showCanvasMenu() override { ++menusShown; }
+    void showCanvasMenu(QPoint) override { ++menusShown; }
     void undoSnapshot() override { ++snapshots; }
 };
 

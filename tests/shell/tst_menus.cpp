@@ -140,6 +140,39 @@ class TestMenus : public QObject {
         QVERIFY(!s.window.drawState().Drawing);
     }
 
+    // The press's own position counts, not where the pointer is later said to be:
+    // on Wayland the program cannot ask the pointer's global position.
+    void popUpOpensWhereTheRightButtonWasPressed_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QPoint>("press");
+        QTest::newRow("canvas") << "Picture1"
+                                << "MeRight1" << QPoint(40, 30);
+        QTest::newRow("main colour") << "MainColor"
+                                     << "MeRight2" << QPoint(6, 9);
+        QTest::newRow("sub colour") << "SubColor"
+                                    << "MeRight3" << QPoint(12, 4);
+    }
+    void popUpOpensWhereTheRightButtonWasPressed() {
+        QFETCH(QString, target);
+        QFETCH(QString, menu);
+        QFETCH(QPoint, press);
+        Shell s;
+        s.window.paletteForm();
+        auto* widget = s.window.findChild<QWidget*>(target);
+        auto* popUp = s.window.findChild<QMenu*>(menu);
+        QVERIFY(widget && popUp);
+        QCursor::setPos(s.window.mapToGlobal(QPoint(300, 280)));
+        QPoint openedAt;
+        QTimer::singleShot(0, popUp, [&] {
+            if (popUp->isVisible())
+                openedAt = popUp->pos();
+            popUp->close();
+        });
+        QTest::mousePress(widget, Qt::RightButton, {}, press);
+        QCOMPARE(openedAt, widget->mapToGlobal(press));
+    }
+
     void undoShortcutOnlyWhenEnabled() {
         Shell s;
         QSignalSpy undone(s.window.menus.MeEUndo, &QAction::triggered);
