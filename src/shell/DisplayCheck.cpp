@@ -1,28 +1,66 @@
 #include "shell/DisplayCheck.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace shell {
 
-QString displayProblem() {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return QString(); // another platform chosen on purpose: let it decide
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    const QString display = qEnvironmentVariable("DISPLAY");
+namespace {
+
+constexpr QLatin1String fromDesktop("; start it from a desktop session");
+
+// The Wayland display the toolkit would connect to, as the Wayland client library
+// finds it: WAYLAND_DISPLAY (default "wayland-0") in XDG_RUNTIME_DIR, or an absolute path.
+bool waylandReachable(const QString& name) {
+    if (QDir::isAbsolutePath(name))
+        return QFileInfo::exists(name);
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QLatin1Char('/') + name);
+}
+
+QString x11Problem(const QString& display) {
     if (display.isEmpty())
-        return wayland.isEmpty() || platform.startsWith(QLatin1String("xcb"))
-                   ? QStringLiteral(
-                         "no display found (DISPLAY is not set); start it from a desktop session")
-                   : QString();
+        return QStringLiteral("no display found (DISPLAY is not set)") + fromDesktop;
     // A local display ":N" has its socket in /tmp/.X11-unix.
     static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
     const QRegularExpressionMatch m = local.match(display);
     if (m.hasMatch() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + m.captured(2)))
-        return QStringLiteral("cannot reach the display %1; start it from a desktop session")
-            .arg(display);
+        return QStringLiteral("cannot reach the display %1").arg(display) + fromDesktop;
     return QString();
+}
+
+} // namespace
+
+QString displayProblem() {
+    // Without a choice the toolkit tries Wayland first, then X11; a choice may be
+    // a list ("wayland;xcb"), tried in its order.
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QStringList platforms =
+        chosen.isEmpty() ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")}
+                         : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    bool tryWayland = false;
+    bool tryX11 = false;
+    for (const QString& platform : platforms) {
+        if (platform.startsWith(QLatin1String("wayland")))
+            tryWayland = true;
+        else if (platform.startsWith(QLatin1String("xcb")))
+            tryX11 = true;
+        else
+            return QString(); // another platform chosen on purpose: let it decide
+    }
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString waylandName = wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
+    if (tryWayland && waylandReachable(waylandName))
+        return QString();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString x11 = x11Problem(display);
+    if (tryX11 && x11.isEmpty())
+        return QString();
+    // Neither answers: name the display the session pointed to.
+    if (tryWayland && (!tryX11 || (display.isEmpty() && !wayland.isEmpty())))
+        return QStringLiteral("cannot reach the Wayland display %1").arg(waylandName) + fromDesktop;
+    return x11;
 }
 
 } // namespace shell
