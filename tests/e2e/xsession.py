@@ -1,18 +1,29 @@
 """A private X server for end-to-end tests: Xvfb on a display of its own,
 screenshots as pixel arrays, and the real pointer driven with xdotool."""
 
+import ctypes
 import os
+import signal
 import subprocess
 import time
+
+
+def die_with_parent():
+    """For preexec_fn: the child gets SIGTERM when the test process ends, even
+    when a time limit kills the test before it can clean up."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 class XSession:
     def __init__(self, width=1280, height=1024):
         read_fd, write_fd = os.pipe()
         self.server = subprocess.Popen(
+            # -noreset: the server would reset when its first client leaves, and a
+            # program connecting at that moment would fail.
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
@@ -57,10 +68,12 @@ class XSession:
         self.xdotool("windowsize", window, "100%", "100%")
         time.sleep(0.5)
 
-    def screenshot(self):
-        """The whole screen as (width, height, rows of (r, g, b) tuples)."""
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, check=True).stdout
+    def screenshot(self, box=None):
+        """The whole screen, or its (x, y, width, height) box, as (width,
+        height, rows of (r, g, b) tuples)."""
+        crop = ["-crop", "{2}x{3}+{0}+{1}".format(*box)] if box else []
+        data = subprocess.run(["import", "-window", "root", *crop, "-depth", "8", "ppm:-"],
+                              env=self.env, capture_output=True, check=True).stdout
         return parse_ppm(data)
 
 
