@@ -101,9 +101,22 @@ class Desktop:
 
         wait_until(registry, "the accessibility registry")
 
+    def program_env(self):
+        """The environment the program runs in: this desktop's display and buses."""
+        return dict(self.env)
+
+    def show_program(self, window):
+        """Shows the program's main window as a window manager would: at the
+        origin, filling the screen, focused. Returns its X window id."""
+        top = self.x.wait_for_window(window)
+        self.x.maximise(top)
+        self.x.xdotool("windowfocus", "--sync", top)
+        return top
+
     def start(self, program, *args):
         """Starts the program with its accessibility bridge always on."""
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(self.program_env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1")
         # Qt 6.4 given the address in its environment connects before its bridge
         # listens and never registers the application; asked on the session bus,
         # it does.
@@ -337,7 +350,8 @@ class App:
         time.sleep(seconds)
 
 
-def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100):
+def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100,
+             desktop_class=Desktop):
     """Runs `case(app)` against a fresh instance of the program on a fresh
     desktop, the main window moved to the origin, filling the screen and
     focused (no window manager runs). Returns an exit status."""
@@ -346,16 +360,15 @@ def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100):
 
     signal.signal(signal.SIGALRM, overdue)
     signal.alarm(timeout)
-    desktop = Desktop()
+    desktop = desktop_class()
     process = None
     try:
         process = desktop.start(program)
-        top = desktop.x.wait_for_window(window)
-        desktop.x.maximise(top)
-        desktop.x.xdotool("windowfocus", "--sync", top)
-        app = App(desktop, process, name, top)
+        app = App(desktop, process, name, desktop.show_program(window))
         case(app)
-        expect(app.alive(), "the program ended during the case")
+        # A case marked `ends_the_program` checks the ending itself.
+        if not getattr(case, "ends_the_program", False):
+            expect(app.alive(), "the program ended during the case")
         print("ok")
         return 0
     except CaseFailed as failure:
@@ -372,7 +385,7 @@ def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100):
         desktop.close()
 
 
-def main(cases):
+def main(cases, desktop_class=Desktop):
     """Command line of a case file: `<case> <program>`, or `--list`."""
     if sys.argv[1:] == ["--list"]:
         print("\n".join(cases))
@@ -380,4 +393,4 @@ def main(cases):
     if len(sys.argv) != 3 or sys.argv[1] not in cases:
         print(f"usage: {sys.argv[0]} <{'|'.join(cases)}> <program>", file=sys.stderr)
         return 2
-    return run_case(cases[sys.argv[1]], sys.argv[2])
+    return run_case(cases[sys.argv[1]], sys.argv[2], desktop_class=desktop_class)
