@@ -6,14 +6,38 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+#include <utility>
 
 namespace platform {
 
+namespace {
+
+// An emptying of the Wayland clipboard asked for by the command now running.
+bool emptyingPending = false;
+
+} // namespace
+
 void SystemClipboard::clear() {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        clipboard->clear(QClipboard::Clipboard);
+        return;
+    }
+    // A Wayland compositor may ignore a selection of nothing (Weston does), so the
+    // clipboard is emptied by an offer in no format. Each offer needs an input
+    // serial newer than the last one's, so it waits until the command has run:
+    // a Copy that empties the clipboard and then puts its image offers the image.
+    emptyingPending = true;
+    QTimer::singleShot(0, clipboard, [clipboard] {
+        if (std::exchange(emptyingPending, false))
+            clipboard->setMimeData(new QMimeData, QClipboard::Clipboard);
+    });
 }
 
 void SystemClipboard::putImage(const QImage& image) {
+    emptyingPending = false;
     QGuiApplication::clipboard()->setMimeData(new ImageMime(image), QClipboard::Clipboard);
 }
 

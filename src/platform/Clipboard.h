@@ -24,6 +24,8 @@ class Clipboard {
 // size limits (BmpDecoder.h).
 class SystemClipboard : public Clipboard {
   public:
+    // On Wayland the clipboard is emptied when the running command has ended,
+    // unless the command put an image there meanwhile.
     void clear() override;
     void putImage(const QImage& image) override;
     // Decodes the offered image to be sure it is usable, so a caller that goes
