@@ -52,13 +52,40 @@ def new_canvas_through_its_action(app):
 def copy_reaches_other_programs(app):
     width, height = canvas_size(app)
     app.desktop.click(*WORKSPACE)
-    app.settle()
+    app.settle(1)
     app.act(menu_item(app, "編集", "コピー"))
     wait_until(lambda: "image/png" in app.desktop.offered_types(), "image/png on the clipboard")
     status, png = app.desktop.paste("image/png")
     expect(status == 0, "wl-paste -t image/png failed")
     copied = png_size(png)
     expect(copied == (width, height), f"copied {copied}, the canvas is {width} x {height}")
+
+
+def changed_box(before, after):
+    """(left, top, right, bottom) of the pixels that differ between two
+    screenshots of the same size, or None."""
+    rows = [y for y, (a, b) in enumerate(zip(before, after)) if a != b]
+    if not rows:
+        return None
+    columns = [x for y in rows for x, (a, b) in enumerate(zip(before[y], after[y])) if a != b]
+    return min(columns), rows[0], max(columns), rows[-1]
+
+
+def canvas_menu_opens_at_the_press(app):
+    """A Wayland program learns where the pointer is only from its events; the
+    menu comes up at the press's corner all the same."""
+    press = (600, 400)  # inside the canvas of the maximised main window
+    app.desktop.point_at(*press)
+    app.settle()
+    # Around the press, away from the panel's clock and the window's caption.
+    around = (press[0] - 200, press[1] - 200, 500, 400)
+    before = app.screenshot(around)
+    app.desktop.x.xdotool("click", 3)
+    box = wait_until(lambda: changed_box(before, app.screenshot(around)), "the canvas menu")
+    app.key("Escape")
+    left, top = box[0] + around[0], box[1] + around[1]
+    expect(abs(left - press[0]) <= 3 and abs(top - press[1]) <= 3,
+           f"the menu opened at ({left}, {top}), the press was at {press}")
 
 
 def picture(format):
@@ -78,7 +105,7 @@ def paste_takes(format, mime_type):
         offered = picture(format)
         app.desktop.copy(offered, mime_type)
         app.desktop.click(*WORKSPACE)
-        app.settle()
+        app.settle(1)
         app.act(menu_item(app, "編集", "貼り付け"))
         wait_until(lambda: canvas_size(app) == (40, 30), "the canvas to take the 40 x 30 picture")
         # The picture itself, read back through Copy.
@@ -95,7 +122,7 @@ def viewer_follows_the_clipboard(app):
     the clipboard while it has the focus, as Wayland lets a program see it."""
     app.desktop.copy("前の文字".encode(), "text/plain;charset=utf-8")
     app.desktop.click(*WORKSPACE)
-    app.settle()
+    app.settle(1)
     app.act(menu_item(app, "ファイル", "クリップボードを起動"))
     viewer = App(app.desktop, None, "veltrane-clipview", None)
     # Text and no picture: the command emptied the clipboard before the viewer started.
@@ -124,6 +151,7 @@ exit_ends_with_status_0.ends_the_program = True
 CASES = {
     "panels": window_and_panels_in_the_tree,
     "new_canvas": new_canvas_through_its_action,
+    "canvas_menu": canvas_menu_opens_at_the_press,
     "copy": copy_reaches_other_programs,
     "paste_png": paste_takes("png", "image/png"),
     "paste_bmp": paste_takes("bmp", "image/bmp"),

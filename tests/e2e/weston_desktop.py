@@ -53,12 +53,16 @@ class WestonDesktop(Desktop):
         # Weston's shell shows the main window maximised and focused itself.
         return self.window
 
-    def click(self, x, y):
-        """A real click at (x, y) of Weston's output. The pointer first comes
-        in from outside Weston's window, so Weston sees it enter."""
+    def point_at(self, x, y):
+        """Puts the pointer at (x, y) of Weston's output, coming in from outside
+        Weston's window so that Weston sees it enter."""
         self.x.xdotool("mousemove", OUTPUT[0] + 100, OUTPUT[1] + 100)
         self.x.xdotool("mousemove", x, y)
-        self.x.xdotool("click", 1)
+
+    def click(self, x, y, button=1):
+        """A real click at (x, y) of Weston's output."""
+        self.point_at(x, y)
+        self.x.xdotool("click", button)
 
     def paste(self, mime_type):
         """What a Wayland program gets from the clipboard in `mime_type`:
