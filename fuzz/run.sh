@@ -7,7 +7,7 @@ set -eu
 seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-suite=${VELTRANE_TESTDATA:-$root/../shared/testdata}/bmpsuite
+suite=$root/tests/data/bmpsuite
 findings=$root/fuzz-out
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bmp-fuzz.XXXXXX")

@@ -99,7 +99,7 @@ class TestBmpSuite : public QObject {
 };
 
 void TestBmpSuite::initTestCase() {
-    QVERIFY2(QDir(suitePath("g")).exists(), "VELTRANE_TESTDATA must name the shared test data");
+    QVERIFY2(QDir(suitePath("g")).exists(), "VELTRANE_TESTDATA must name the test data folder");
     m_references = referenceMap();
     QVERIFY(!m_references.isEmpty());
 }
