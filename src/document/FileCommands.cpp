@@ -26,13 +26,22 @@ QImage loadPicture(const QString& path) {
 } // namespace
 
 void FileCommands::open() {
-    if (!m_dialog.showOpen())
-        return;
-    const QImage picture = loadPicture(m_dialog.fileName());
+    if (m_dialog.showOpen())
+        load(m_dialog.fileName());
+}
+
+bool FileCommands::openNamed(const QString& path) {
+    m_dialog.setFileName(path);
+    return load(path);
+}
+
+bool FileCommands::load(const QString& path) {
+    const QImage picture = loadPicture(path);
     if (picture.isNull())
-        return;
+        return false;
     m_canvas.canvasSurface().setPicture(picture);
     m_canvas.canvasChanged();
+    return true;
 }
 
 void FileCommands::save() {

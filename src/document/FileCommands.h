@@ -23,12 +23,17 @@ class FileCommands {
     // The chosen picture replaces the whole canvas. A cancelled dialog, or a file
     // that is missing, unreadable or no BMP, changes nothing and says nothing.
     void open();
+    // Open as if `path` had been confirmed in the dialog, which proposes it next.
+    // False when the file cannot be read as a picture; the canvas is then unchanged.
+    bool openNamed(const QString& path);
     // Writes the canvas to FileName, through Save As while there is none.
     void save();
     // Asks for a name, makes it FileName and writes the canvas there.
     void saveAs();
 
   private:
+    // What Open does once a name is confirmed: the picture replaces the canvas.
+    bool load(const QString& path);
     // Writes the canvas image whole or not at all: a file it replaces stays as it
     // was unless the new one was written completely. Tells the user on failure.
     bool write(const QString& path);

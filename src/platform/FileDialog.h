@@ -20,6 +20,8 @@ class FileDialog {
     virtual bool showOpen() = 0;
     virtual bool showSave() = 0;
     virtual QString fileName() const = 0;
+    // The name a dialog confirmed with `path` would leave: the next one proposes it.
+    virtual void setFileName(const QString& path) = 0;
 };
 
 // "desc|pattern|desc|pattern|" as the toolkit's "desc (pattern);;desc (pattern)".
@@ -36,6 +38,7 @@ class SystemFileDialog final : public FileDialog {
     bool showOpen() override;
     bool showSave() override;
     QString fileName() const override { return m_fileName; }
+    void setFileName(const QString& path) override { m_fileName = path; }
 
     // The dialog widget, made on first use (it is slow to build), for tests that drive it.
     QFileDialog& dialog();

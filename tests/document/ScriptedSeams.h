@@ -26,6 +26,7 @@ class ScriptedDialog : public platform::FileDialog {
     bool showOpen() override { return answer("open"); }
     bool showSave() override { return answer("save"); }
     QString fileName() const override { return m_name; }
+    void setFileName(const QString& path) override { m_name = path; }
 
   private:
     bool answer(const QString& mode) {

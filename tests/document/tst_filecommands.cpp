@@ -157,6 +157,43 @@ class TestFileCommands : public QObject {
         QVERIFY(f.messages.texts.isEmpty());
     }
 
+    // A file named at start-up opens as if confirmed in the dialog: the next
+    // dialog proposes it, whether or not it could be read.
+    void openNamedActsAsAConfirmedOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("picture") << "b.bmp" << true;
+        QTest::newRow("no picture") << "notes.txt" << false;
+        QTest::newRow("missing") << "missing.bmp" << false;
+    }
+    void openNamedActsAsAConfirmedOpen() {
+        QFETCH(QString, name);
+        QFETCH(bool, readable);
+        Files f;
+        f.writePicture("b.bmp", Qt::blue);
+        QFile notes(f.path("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("BM, but only text");
+        notes.close();
+        f.canvas.stroke(5);
+        const QImage before = f.canvas.surface.image();
+
+        QCOMPARE(f.commands.openNamed(f.path(name)), readable);
+        if (readable) {
+            QCOMPARE(f.canvas.surface.pixelSize(), QSize(30, 20));
+            QCOMPARE(f.canvas.surface.image().pixel(3, 3), qRgb(0, 0, 255));
+        } else {
+            QCOMPARE(f.canvas.surface.image(), before);
+        }
+        QVERIFY(f.commands.FileName.isEmpty());
+        QCOMPARE(f.canvas.form.PicNow->picture().size(), QSize(60, 40)); // no snapshot
+        QVERIFY(f.messages.texts.isEmpty());
+
+        f.commands.save(); // cancelled
+        QCOMPARE(f.dialog.shown, QStringList({"save"}));
+        QCOMPARE(f.dialog.proposed, QStringList({f.path(name)}));
+    }
+
     void cancelledOpenLeavesCanvas() {
         Files f;
         f.writePicture("b.bmp", Qt::blue);

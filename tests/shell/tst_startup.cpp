@@ -28,6 +28,7 @@ class FilterOnlyDialog : public platform::FileDialog {
     bool showOpen() override { return false; }
     bool showSave() override { return false; }
     QString fileName() const override { return QString(); }
+    void setFileName(const QString&) override {}
 };
 
 std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer,
