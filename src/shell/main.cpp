@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("veltrane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRANE_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltrane/veltrane.png")));
 
     shell::installToolkitTranslation(app);
