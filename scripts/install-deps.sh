@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Veltrane needs to build, run and test, if missing.
+# Installs the Debian packages Veltrane needs, if missing:
+#   install-deps.sh run         what building and running the program need
+#   install-deps.sh run test    and what the tests need besides
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools
-  # run: Japanese fonts for the captions and the text brush, Qt's own Japanese texts,
-  # the native Wayland platform for Wayland sessions
+  # run: Japanese fonts for the captions and the text brush, Qt's own Japanese
+  # texts, the desktop's look and Wayland sessions
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n qt6-gtk-platformtheme
   qt6-wayland
-  # tests: a private X server and clipboard tools, a private print server, images
+)
+
+test_packages=(
+  # a private X server, the real pointer and keys, screenshots, the X clipboard
   xvfb xauth xdotool xclip x11-utils imagemagick
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils
-  # tests: a private Wayland compositor and its clipboard tools, the accessibility bus
-  weston wl-clipboard dbus at-spi2-core python3-pyatspi
+  # a private Wayland compositor and its clipboard
+  weston wl-clipboard
+  # the accessibility tree, read by the end-to-end checks
+  python3 python3-pyatspi at-spi2-core dbus
+  # a private print server with a PDF printer
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # the desktop entry, AppStream data and Debian package checks
+  desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing and benchmarks
   clang-14 libclang-rt-14-dev libbenchmark-dev
 )
+
+packages=()
+for list in "$@"; do
+  case $list in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: install-deps.sh run [test]" >&2; exit 2 ;;
+  esac
+done
+if [ ${#packages[@]} -eq 0 ]; then
+  echo "usage: install-deps.sh run [test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do
