@@ -1,6 +1,6 @@
 // Saving and loading a 4000 x 4000 canvas in memory: the program's own BMP code
-// against Qt's BMP handler; and reading every file of the shared BMP test suite,
-// hostile ones included.
+// against Qt's BMP handler; and reading every file of the BMP test suite (in
+// tests/data unless VELTRANE_TESTDATA names another folder), hostile ones included.
 #include "bmp/BmpFile.h"
 
 #include <QBuffer>
@@ -89,7 +89,8 @@ void loadQt(benchmark::State& state) {
 // Each file of one folder of the suite read once an iteration; slowest_file_ms is
 // the slowest single file (the budget: under a second each, malformed or not).
 void readSuiteFolder(benchmark::State& state, const char* folder) {
-    const QDir dir(qEnvironmentVariable("VELTRANE_TESTDATA") + "/bmpsuite/" + folder);
+    const QDir dir(qEnvironmentVariable("VELTRANE_TESTDATA", QStringLiteral(TESTDATA_DIR)) +
+                   "/bmpsuite/" + folder);
     QList<QByteArray> files;
     for (const QString& name : dir.entryList({"*.bmp"}, QDir::Files)) {
         QFile file(dir.filePath(name));
@@ -97,7 +98,7 @@ void readSuiteFolder(benchmark::State& state, const char* folder) {
             files.append(file.readAll());
     }
     if (files.isEmpty()) {
-        state.SkipWithError("VELTRANE_TESTDATA must name the shared test data");
+        state.SkipWithError("no BMP test suite in VELTRANE_TESTDATA");
         return;
     }
     double slowest = 0;
