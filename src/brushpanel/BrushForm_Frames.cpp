@@ -51,8 +51,10 @@ QGridLayout* compactGrid(QWidget* on) {
     return grid;
 }
 
-// A caption beside `control`, which assistive tools announce as its label.
+// A caption beside `control`, which assistive tools announce as its label. The
+// control takes the room the caption leaves, so the caption is never cut.
 void addLabelled(QGridLayout* grid, int row, const QString& caption, QWidget* control) {
+    control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
     auto* label = new QLabel(caption);
     label->setBuddy(control);
     grid->addWidget(label, row, 0);

@@ -5,8 +5,6 @@
 #include "engine/Units.h"
 
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 
 namespace palette {
 
@@ -94,21 +92,8 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
 }
 
 void PaletteForm::fitFrame() {
-    QSize size = sizeHint();
-    QStyleOptionTitleBar bar;
-    bar.initFrom(this);
-    bar.text = windowTitle();
-    bar.titleBarFlags = windowFlags();
-    bar.subControls = QStyle::SC_All;
-    bar.rect =
-        QRect(0, 0, size.width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this));
-    const int label =
-        style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, this).width();
-    QFont captionFont = font();
-    captionFont.setBold(true); // the widest the caption is drawn in
-    const int caption = QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + 16;
-    size.rwidth() += qMax(0, caption - label);
-    setFixedSize(size);
+    const QMargins frame = contentsMargins(); // the caption and the borders
+    setFixedSize(widget()->size().grownBy(frame));
 }
 
 void PaletteForm::Load() {

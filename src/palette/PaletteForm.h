@@ -41,7 +41,8 @@ class PaletteForm : public toolwindow::ToolWindow {
     void subColorMenuRequested(QPoint screenPos);
 
   protected:
-    // Fixes the window's size around the client area, wide enough for the caption.
+    // Fixes the window's size around the laid-out client area; a caption wider
+    // than the window is cut, as the window system cuts any title.
     void fitFrame() override;
 
   private:

@@ -1,0 +1,203 @@
+// The panels as start-up lays them out, measured in pixels on the real forms at
+// 96 dots per inch (15 twips a pixel), and their texts shown whole in the fonts
+// the widgets really draw with.
+#include "ScriptedPrinterFonts.h"
+#include "brushpanel/BrushForm.h"
+#include "canvas/CanvasForm.h"
+#include "engine/Units.h"
+#include "palette/PaletteForm.h"
+#include "shell/MainMDI.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <memory>
+
+using shell::MainMDI;
+
+namespace {
+
+std::unique_ptr<MainMDI> startedShell(ScriptedPrinterFonts& printer) {
+    shell::Seams seams;
+    seams.printerFonts = &printer;
+    auto window = std::make_unique<MainMDI>(seams);
+    window->showMaximized();
+    return window;
+}
+
+QMdiSubWindow* panel(MainMDI& window, const QString& name) {
+    if (name == "PaletteForm")
+        return &window.paletteForm();
+    if (name == "BrushForm")
+        return &window.brushForm();
+    return &window.canvasForm();
+}
+
+// Where a text of `widget` is drawn and how wide it is in the widget's font; an
+// empty rectangle for widgets without a text of their own.
+struct DrawnText {
+    QString text;
+    QRect room;
+};
+
+DrawnText drawnText(QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return {label->text(), label->contentsRect()};
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        // The style sizes the title's rectangle from the text; what may cut it is
+        // the right edge of the box.
+        QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                   QStyle::SC_GroupBoxLabel, box);
+        title.setRight(box->rect().right());
+        return {box->title(), title};
+    }
+    auto* check = qobject_cast<QCheckBox*>(widget);
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if (check || radio) {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents =
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        return {button->text(), button->style()->subElementRect(contents, &option, button)};
+    }
+    return {};
+}
+
+// Every text on view in `window` whose width in its widget's font is more than
+// the room its widget gives it, or that reaches past the window's client area.
+QStringList cutTexts(QMdiSubWindow& window) {
+    QStringList cut;
+    QWidget* client = window.widget();
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(client))
+            continue;
+        const DrawnText drawn = drawnText(widget);
+        if (drawn.text.isEmpty())
+            continue;
+        const int width = QFontMetrics(widget->font()).horizontalAdvance(drawn.text);
+        const int right = widget->mapTo(client, drawn.room.topLeft()).x() + width;
+        if (width > drawn.room.width() || right > client->width())
+            cut << QStringLiteral("%1 (%2 px of text, %3 px of room)")
+                       .arg(drawn.text)
+                       .arg(width)
+                       .arg(drawn.room.width());
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (engine::units::twipsPerPixel() != 15)
+            QSKIP("the pixel figures below are for 96 dots per inch");
+    }
+
+    // Outer rectangles in the workspace, client sizes where the layout gives them
+    // (-1: the window system's frame decides). Palette: client 1005 × 5910 twips
+    // with 4 px borders; brush panel: client 2340 × 4620; canvas: 10000 square.
+    void panelsStandAsLaidOut_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("palette") << "PaletteForm" << QRect(0, 0, 75, -1) << QSize(67, 394);
+        QTest::newRow("brush panel") << "BrushForm" << QRect(75, 0, 164, -1) << QSize(156, 308);
+        QTest::newRow("canvas") << "CanvasForm" << QRect(239, 0, 667, 667) << QSize(-1, -1);
+    }
+    void panelsStandAsLaidOut() {
+        QFETCH(QString, window);
+        QFETCH(QRect, outer);
+        QFETCH(QSize, client);
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto main = startedShell(printer);
+        QMdiSubWindow* form = panel(*main, window);
+        const QRect measured = form->geometry();
+        QCOMPARE(measured.topLeft(), outer.topLeft());
+        QCOMPARE(measured.width(), outer.width());
+        if (outer.height() >= 0)
+            QCOMPARE(measured.height(), outer.height());
+        if (client.width() >= 0)
+            QCOMPARE(form->widget()->size(), client);
+    }
+
+    // Positions within the parent and sizes, from the twips of the layout; -1
+    // where the layout leaves the figure to the control.
+    void controlsStandAsLaidOut_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");
+        const auto row = [](const char* window, const char* control, QPoint position, QSize size) {
+            QTest::addRow("%s", control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << position << size;
+        };
+        const QPoint anywhere(-1, -1);
+        const QSize ownSize(-1, -1);
+        row("PaletteForm", "Frame1", {0, 0}, {65, 393});           // 975 × 5895
+        row("PaletteForm", "MainColor", {8, 16}, {25, 49});        // 120, 240; 375 × 735
+        row("PaletteForm", "SubColor", {32, 16}, {25, 49});        // 480, 240
+        row("PaletteForm", "PicPalette(0)", {8, 72}, {25, 25});    // 120, 1080; 375 square
+        row("PaletteForm", "PicPalette(15)", {32, 240}, {25, 25}); // 480, 3600
+        row("PaletteForm", "Label1", {8, 272}, ownSize);           // 120, 4080
+        row("PaletteForm", "VScrollR", {8, 288}, {17, 97});        // 120, 4320; 255 × 1455
+        row("PaletteForm", "VScrollG", {24, 288}, {17, 97});       // 360
+        row("PaletteForm", "VScrollB", {40, 288}, {17, 97});       // 600
+        row("BrushForm", "Frame2", {0, 0}, {153, 137});            // 2295 × 2055
+        row("BrushForm", "CmdBrushType(0)", anywhere, {41, 41});   // 615 square
+        row("BrushForm", "CmdBrushType(5)", anywhere, {41, 41});
+        row("BrushForm", "FrmPen(0)", {0, 144}, {153, 161}); // top 2160, 2295 × 2415
+        row("BrushForm", "FrmPen(2)", {0, 144}, {153, 121}); // 1815 high
+        row("BrushForm", "FrmPen(3)", {0, 144}, {153, 209}); // 3135
+        row("BrushForm", "FrmPen(4)", {0, 144}, {153, 233}); // 3495
+        row("BrushForm", "FrmPen(5)", {0, 144}, {153, 185}); // 2775
+    }
+    void controlsStandAsLaidOut() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto main = startedShell(printer);
+        auto* widget = panel(*main, window)->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        if (position.x() >= 0)
+            QCOMPARE(widget->pos(), position);
+        if (size.width() >= 0)
+            QCOMPARE(widget->size(), size);
+    }
+
+    // Each settings frame as its brush shows it, the palette and the canvas.
+    void textsAreShownWhole_data() {
+        QTest::addColumn<int>("brush");
+        for (int brush = 0; brush < engine::BrushCount; ++brush)
+            QTest::addRow("brush %d", brush) << brush;
+    }
+    void textsAreShownWhole() {
+        QFETCH(int, brush);
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto main = startedShell(printer);
+        brushpanel::BrushForm& form = main->brushForm();
+        QTest::mouseClick(form.CmdBrushType[size_t(brush)], Qt::LeftButton);
+        const QStringList cut =
+            cutTexts(form) + cutTexts(main->paletteForm()) + cutTexts(main->canvasForm());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
