@@ -1,8 +1,43 @@
 #include "platform/FileDialog.h"
 
+#include "platform/JapaneseFileColumns.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QEvent>
 #include <QFileDialog>
 
 namespace platform {
+
+namespace {
+
+// Keeps the completion lists of a dialog off screen once it has closed: a Return
+// typed while a list is up closes the dialog and leaves the list behind, and a
+// folder read in the background can bring a list up after the dialog has gone.
+class CompletionsCloseWithDialog : public QObject {
+  public:
+    explicit CompletionsCloseWithDialog(QDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
+        for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+            completer->popup()->installEventFilter(this);
+        connect(&dialog, &QDialog::finished, this, [&dialog] {
+            for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+                completer->popup()->hide();
+        });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !m_dialog.isVisible())
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide,
+                                      Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QDialog& m_dialog;
+};
+
+} // namespace
 
 QString toolkitFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -28,7 +63,12 @@ QFileDialog& SystemFileDialog::dialog() {
     if (!m_dialog) {
         m_dialog = std::make_unique<QFileDialog>(m_parent);
         m_dialog->setObjectName("CommonDialog1");
+        // The toolkit's own dialog speaks the program's language; a desktop's
+        // native one would follow the environment's locale.
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
         m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        m_dialog->setProxyModel(new JapaneseFileColumns(m_dialog.get()));
+        new CompletionsCloseWithDialog(*m_dialog);
         m_dialog->setDefaultSuffix(QString());
         m_dialog->setNameFilter(m_filter);
     }
@@ -53,7 +93,6 @@ bool SystemFileDialog::show(bool save) {
     QFileDialog& d = dialog();
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::AnyFile);
-    d.setWindowTitle(QString()); // the toolkit's own title for the mode
     if (!m_fileName.isEmpty())
         d.selectFile(m_fileName);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
