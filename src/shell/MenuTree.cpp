@@ -89,6 +89,10 @@ MenuTree buildMenuTree(QMainWindow& window) {
     t.MeRBackGround1 = item(t.MeRight2, "MeRBackGround1", QStringLiteral("背景色にする"));
     t.MeRight3 = menu(&window, "MeRight3", QStringLiteral("右クリック3"));
     t.MeRBackGround2 = item(t.MeRight3, "MeRBackGround2", QStringLiteral("背景色にする"));
+    // Hidden in the bar: there, assistive tools find the pop-ups and their items
+    // as they find the bar's own menus.
+    for (QMenu* popUp : {t.MeRight1, t.MeRight2, t.MeRight3})
+        bar->addMenu(popUp)->setVisible(false);
     return t;
 }
 

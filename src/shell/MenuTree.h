@@ -7,7 +7,7 @@ class QMenu;
 namespace shell {
 
 // The main window's menu tree: the menu bar with File, Edit and View, and the
-// three menus that never show in the bar and only pop up at the mouse. Object
+// three menus hidden in the bar that only pop up at the mouse. Object
 // names are the item names; the commands are connected by the main window.
 struct MenuTree {
     QMenu* MeFile = nullptr;

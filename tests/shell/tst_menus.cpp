@@ -60,12 +60,15 @@ struct Shell {
 class TestMenus : public QObject {
     Q_OBJECT
   private slots:
+    // The bar shows File, Edit and View; the three pop-ups are hidden in it.
     void barHoldsFileEditView() {
         Shell s;
-        QStringList titles;
+        QStringList shown;
+        QStringList hidden;
         for (QAction* a : s.window.menuBar()->actions())
-            titles << a->text();
-        QCOMPARE(titles, QStringList({"ファイル", "編集", "表示"}));
+            (a->isVisible() ? shown : hidden) << a->text();
+        QCOMPARE(shown, QStringList({"ファイル", "編集", "表示"}));
+        QCOMPARE(hidden, QStringList({"右クリック1", "右クリック2", "右クリック3"}));
     }
 
     void items_data() {
@@ -123,8 +126,10 @@ class TestMenus : public QObject {
         for (QAction* a : s.window.menus.MeRight1->actions())
             entries << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(entries, QStringList({"クリア", "-", "切り取り", "コピー", "貼り付け"}));
-        // The pop-up menus are not in the menu bar.
-        QCOMPARE(s.window.menuBar()->actions().size(), 3);
+        // The pop-up menu shows nowhere in the menu bar.
+        QVERIFY(!s.window.menus.MeRight1->menuAction()->isVisible());
+        QVERIFY(
+            !s.window.menuBar()->actionGeometry(s.window.menus.MeRight1->menuAction()).isValid());
     }
 
     void rightPressOnCanvasPopsUpItsMenu() {
