@@ -2,6 +2,7 @@
 
 #include "engine/MouseButtons.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,20 +37,49 @@ QPointF PictureBox::unitsOf(const QMouseEvent* event) const {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF at = unitsOf(event);
+    if (event->button() == Qt::LeftButton) {
+        if (m_leftDown)
+            endLeftStroke(); // the last stroke's release never came
+        m_leftDown = true;
+    }
     m_strokes.mouseDown(engine::buttonCode(event->button()), m_surface, float(at.x()),
                         float(at.y()), event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton)
+        recoverLeftRelease(); // the context menu had the pointer until now
     refresh();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    // A modal window took the left release: the stroke ended there, before this move.
+    if (m_leftDown && !(event->buttons() & Qt::LeftButton))
+        endLeftStroke();
     const QPointF at = unitsOf(event);
     m_strokes.mouseMove(m_surface, float(at.x()), float(at.y()));
     refresh();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    m_strokes.mouseUp(engine::buttonCode(event->button()));
+    if (event->button() == Qt::LeftButton)
+        endLeftStroke();
+    else
+        m_strokes.mouseUp(engine::buttonCode(event->button()));
     refresh();
+}
+
+void PictureBox::endLeftStroke() {
+    m_leftDown = false;
+    if (mouseGrabber() == this)
+        releaseMouse();
+    m_strokes.mouseUp(engine::LeftButton);
+}
+
+void PictureBox::recoverLeftRelease() {
+    if (!m_leftDown)
+        return;
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        grabMouse();
+    else
+        endLeftStroke();
 }
 
 } // namespace canvas

@@ -25,9 +25,16 @@ class PictureBox : public QWidget {
 
   private:
     QPointF unitsOf(const QMouseEvent* event) const;
+    // The left release as the stroke cycle sees it, also when the release
+    // itself went elsewhere.
+    void endLeftStroke();
+    // After a pop-up that took the pointer during a left drag: ends the stroke if
+    // the button came up meanwhile, or holds the pointer so its release comes here.
+    void recoverLeftRelease();
 
     engine::StrokeCycle& m_strokes;
     engine::DrawingSurface m_surface;
+    bool m_leftDown = false; // a left press came here, its release not yet
 };
 
 } // namespace canvas
