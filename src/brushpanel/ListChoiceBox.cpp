@@ -32,6 +32,9 @@ void makeListChoiceBox(QComboBox* box, int characters) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    // When the edit field loses focus, Qt chooses the entry whose text it holds,
+    // as if the user had picked it from the list.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(characters);
     if (auto* list = qobject_cast<QListView*>(box->view()))

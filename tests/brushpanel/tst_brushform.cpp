@@ -71,12 +71,17 @@ void chooseEntry(QComboBox* box, int index) {
     QTRY_VERIFY(!list->isVisible());
 }
 
-// Types `text` over the box's text, then presses Return.
-void typeIntoBox(QComboBox* box, const QString& text) {
+// Types `text` over the box's text.
+void typeOver(QComboBox* box, const QString& text) {
     box->setFocus();
     box->lineEdit()->selectAll();
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Types `text` over the box's text, then presses Return.
+void typeIntoBox(QComboBox* box, const QString& text) {
+    typeOver(box, text);
     QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -358,6 +363,35 @@ class TestBrushForm : public QObject {
         typeIntoBox(form.CmbFillStyle, QStringLiteral("横線"));
         QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::DiagonalDown));
         QCOMPARE(form.CmbFillStyle->count(), 8);
+    }
+
+    // Leaving a box whose typed text matches an entry chooses nothing either.
+    void typedEntryTextChoosesNothingWhenTheFocusLeaves_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("pen width") << "CmbPenWidth"
+                                   << "4";
+        QTest::newRow("fill style") << "CmbFillStyle"
+                                    << "網掛け";
+    }
+    void typedEntryTextChoosesNothingWhenTheFocusLeaves() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton); // shows the fill style box
+        f.area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.area));
+        auto* combo = form.findChild<QComboBox*>(box);
+        const int fillStyle = f.canvas.surface.fillStyle();
+        typeOver(combo, typed);
+        QTRY_VERIFY(combo->hasFocus());
+        QCOMPARE(combo->currentText(), typed);
+        f.field("F2R1")->setFocus();
+        QTRY_VERIFY(!combo->hasFocus());
+        QCOMPARE(f.state.PenWidth, quint8(1));
+        QCOMPARE(f.canvas.surface.fillStyle(), fillStyle);
+        QCOMPARE(combo->currentText(), typed);
     }
 
     void boldAndItalicSetTheCanvasFont() {
