@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace engine {
 
@@ -61,7 +62,17 @@ struct BrushContext {
     StrokeHost& host;
     RandomSource& random;
 
-    qint16 rnd(int slot, qint16 a, qint16 b) const { return FuncRnd(state, random, slot, a, b); }
+    // Whether FuncRnd slot `slot` can give a figure parameter from these bounds,
+    // nullopt where a field held no 16-bit number: the first bound must be a
+    // number, the second only while the slot is random, for a fixed slot never
+    // reads it.
+    bool usable(int slot, std::optional<qint16> a, std::optional<qint16> b) const {
+        return a && (state.RndFlag[size_t(slot)] == 0 || b);
+    }
+    // FuncRnd of usable bounds.
+    qint16 rnd(int slot, std::optional<qint16> a, std::optional<qint16> b) const {
+        return FuncRnd(state, random, slot, *a, b.value_or(*a));
+    }
 };
 
 // A brush is a press step, which captures its settings, and a move step, which

@@ -14,9 +14,9 @@ void CircleBrush::press(BrushContext& context, float, float) const {
 void CircleBrush::move(BrushContext& context, float x, float y) const {
     const auto sizeA = toBrushParam(context.state.SizeA);
     const auto sizeB = toBrushParam(context.state.SizeB);
-    if (!sizeA || !sizeB)
-        return; // a radius field that is no 16-bit number: no circle for this move
-    const qint16 radius = context.rnd(RndSlot::CircleRadius, *sizeA, *sizeB);
+    if (!context.usable(RndSlot::CircleRadius, sizeA, sizeB))
+        return; // a radius field in use that is no 16-bit number: no circle for this move
+    const qint16 radius = context.rnd(RndSlot::CircleRadius, sizeA, sizeB);
     context.surface.circle(QPointF(x, y), float(radius));
 }
 

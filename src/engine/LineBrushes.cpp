@@ -24,10 +24,11 @@ void LineBrush::move(BrushContext& context, float x, float y) const {
     const auto sizeA = toBrushParam(s.SizeA);
     const auto sizeB = toBrushParam(s.SizeB);
     const auto angleA = toBrushParam(s.AngleA);
-    if (!sizeA || !sizeB || !angleA || !s.AngleB)
-        return; // a field that is no 16-bit number: no figure for this move
-    const qint16 length = context.rnd(RndSlot::LineLength, *sizeA, *sizeB);
-    const qint16 degrees = context.rnd(RndSlot::LineTilt, *angleA, *s.AngleB);
+    if (!context.usable(RndSlot::LineLength, sizeA, sizeB) ||
+        !context.usable(RndSlot::LineTilt, angleA, s.AngleB))
+        return; // a field in use that is no 16-bit number: no figure for this move
+    const qint16 length = context.rnd(RndSlot::LineLength, sizeA, sizeB);
+    const qint16 degrees = context.rnd(RndSlot::LineTilt, angleA, s.AngleB);
     const float radians = float(degrees * units::Pi / 180.0);
     const qint32 half = roundHalfEven(length / 2.0);
     const double c = std::cos(double(radians));

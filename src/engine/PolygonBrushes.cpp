@@ -80,8 +80,8 @@ class EdgeChain {
 // One move of either brush: the length, then the tilt, from their slots; the
 // figure's edges, for which `drawEdges` hands every index of the figure in turn to
 // the chain it is given; then the anchor moves to the pointer and single mode ends
-// the stroke. `sidesUsable` false, or a text that is no 16-bit number, leaves the
-// figure without edges.
+// the stroke. `sidesUsable` false, or a text in use that is no 16-bit number, leaves
+// the figure without edges.
 template <typename DrawEdges>
 void stampFigure(BrushContext& context, int lengthSlot, int tiltSlot, bool sidesUsable, float x,
                  float y, DrawEdges drawEdges) {
@@ -89,9 +89,10 @@ void stampFigure(BrushContext& context, int lengthSlot, int tiltSlot, bool sides
     const auto sizeA = toBrushParam(s.SizeA);
     const auto sizeB = toBrushParam(s.SizeB);
     const auto angleA = toBrushParam(s.AngleA);
-    if (sidesUsable && std::isfinite(s.StepRad) && sizeA && sizeB && angleA && s.AngleB) {
-        const qint16 length = context.rnd(lengthSlot, *sizeA, *sizeB);
-        const float tilt = context.rnd(tiltSlot, *angleA, *s.AngleB);
+    if (sidesUsable && std::isfinite(s.StepRad) && context.usable(lengthSlot, sizeA, sizeB) &&
+        context.usable(tiltSlot, angleA, s.AngleB)) {
+        const qint16 length = context.rnd(lengthSlot, sizeA, sizeB);
+        const float tilt = context.rnd(tiltSlot, angleA, s.AngleB);
         EdgeChain chain(context, length, tilt);
         drawEdges(chain);
         chain.finish();

@@ -140,6 +140,7 @@ class TestLineBrushes : public QObject {
         QFETCH(QString, text);
         LineFixture f(DrawingSurface::ScaleMode::Pixels);
         f.host.fields[Field(field)] = text;
+        f.state.RndFlag.fill(1); // both quantities random: every field is in use
         f.strokes.mouseDown(engine::LeftButton, f.surface, 50, 50);
         f.strokes.mouseMove(f.surface, 60, 60);
         QVERIFY(f.state.Drawing);

@@ -299,6 +299,7 @@ class TestPolygonBrushes : public QObject {
         EngineFixture f(Polygon);
         setFigure(f, "5", "500", "0");
         f.host.fields[Field(field)] = text;
+        f.state.RndFlag.fill(1); // length and tilt random: every field is in use
         f.press(1000, 1000);
         f.move(1100, 1100);
         QCOMPARE(inkCount(f.image(), White), 0);
