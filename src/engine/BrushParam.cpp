@@ -7,15 +7,35 @@
 
 namespace engine {
 
-std::optional<double> toNumber(const QString& text) {
-    // Parsed without the locale and without allocating: moves convert their
-    // captured texts at every figure.
-    char buffer[64];
+namespace {
+
+constexpr int MaxNumberLength = 64;
+
+// Copies `text`, without the spaces around it, into `buffer`; the number of
+// characters, or -1 when the text is not plain ASCII or too long.
+int copyAscii(QStringView text, char (&buffer)[MaxNumberLength]) {
     int n = 0;
-    for (const QChar c : QStringView(text).trimmed()) {
-        if (c.unicode() > 0x7f || n == int(sizeof buffer))
-            return std::nullopt;
+    for (const QChar c : text.trimmed()) {
+        if (c.unicode() > 0x7f || n == MaxNumberLength)
+            return -1;
         buffer[n++] = char(c.unicode());
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<double> toNumber(const QString& text) {
+    // Parsed without the locale and, for ASCII text, without allocating: moves
+    // convert their captured texts at every figure.
+    char buffer[MaxNumberLength];
+    int n = copyAscii(text, buffer);
+    if (n < 0) {
+        // The full-width digits, signs, point and spaces that a Japanese input
+        // method types read as their ASCII forms.
+        n = copyAscii(text.normalized(QString::NormalizationForm_KC), buffer);
+        if (n < 0)
+            return std::nullopt;
     }
     const char* first = buffer;
     const char* last = buffer + n;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// A field text read as a decimal number ("500", " -2.5 ", "1e3"); nullopt when the
-// text is no finite number.
+// A field text read as a decimal number ("500", " -2.5 ", "1e3"), full-width forms
+// too ("５００", "－３０", "７．５"), which read as their ASCII forms (NFKC);
+// nullopt when the text is no finite number.
 std::optional<double> toNumber(const QString& text);
 
 // A brush parameter: the field text read as a decimal number and rounded to the

@@ -31,6 +31,17 @@ class TestBrushParam : public QObject {
         QTest::newRow("infinity") << "inf" << false << 0;
         QTest::newRow("not a number") << "nan" << false << 0;
         QTest::newRow("decimal comma") << "2,5" << false << 0;
+        // Typed with a Japanese input method on: full-width forms read as ASCII.
+        QTest::newRow("full-width digits") << "５００" << true << 500;
+        QTest::newRow("full-width minus") << "－３０" << true << -30;
+        QTest::newRow("full-width plus") << "＋３０" << true << 30;
+        QTest::newRow("full-width point, half to even") << "７．５" << true << 8;
+        QTest::newRow("full-width point, half down") << "２．５" << true << 2;
+        QTest::newRow("ideographic spaces") << "\u3000１２\u3000" << true << 12;
+        QTest::newRow("mixed widths") << "1０.5" << true << 10;
+        QTest::newRow("full-width words") << "ａｂｃ" << false << 0;
+        QTest::newRow("full-width beyond range") << "４００００" << false << 0;
+        QTest::newRow("other scripts' digits") << "٥٠٠" << false << 0;
     }
     void conversion() {
         QFETCH(QString, text);

@@ -123,6 +123,14 @@ class TestTextBrush : public QObject {
         QVERIFY(qAbs(inkOf(slanted).count - plain.count) < plain.count / 5);
     }
 
+    // Unlike the numeric fields, the text is written as typed: full-width
+    // letters stay full-width.
+    void fullWidthTextStaysFullWidth() {
+        QVERIFY2(clickWith({{Field::Text17, "ＡＢＣ"}}, 20, 20) !=
+                     clickWith({{Field::Text17, "ABC"}}, 20, 20),
+                 "full-width letters written as ASCII ones");
+    }
+
     void fallbackNameDrawsWithItsInstalledFont() {
         QCOMPARE(clickWith({{Field::Combo4, "ＭＳ Ｐゴシック"}}, 20, 20),
                  clickWith({{Field::Combo4, "IPAPGothic"}}, 20, 20));
