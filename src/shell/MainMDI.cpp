@@ -51,8 +51,6 @@ MainMDI::~MainMDI() {
 void MainMDI::adopt(QMdiSubWindow* child) {
     if (!child->mdiArea())
         m_mdi->addSubWindow(child);
-    // The title bar shows the program's icon rather than the toolkit's.
-    child->setWindowIcon(windowIcon());
     child->show();
 }
 

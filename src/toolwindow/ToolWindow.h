@@ -4,9 +4,11 @@
 
 namespace toolwindow {
 
+class ToolWindowStyle;
+
 // A fixed child window of the main window: a tool-style title bar with a close
-// button only. A window made with DeleteOnClose goes with its contents when the
-// user closes it, and says so with unloaded() first.
+// button only, no system menu and no icon. A window made with DeleteOnClose goes with its contents
+// when the user closes it, and says so with unloaded() first.
 class ToolWindow : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -17,6 +19,10 @@ class ToolWindow : public QMdiSubWindow {
   signals:
     // The user closed the window: it and what it holds are about to go.
     void unloaded();
+
+  private:
+    // One style for every tool window's caption, made on first use.
+    static ToolWindowStyle& captionStyle();
 
   protected:
     // Fixes the window's size around its client area; run again once the window
