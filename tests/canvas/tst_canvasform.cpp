@@ -2,7 +2,9 @@
 #include "canvas/CanvasForm.h"
 #include "engine/Units.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +106,37 @@ class TestCanvasForm : public QObject {
         QCOMPARE(ink.center().x(), 120);
         const double expected = f.form->surface().xToPixels(1000);
         QVERIFY(qAbs(ink.width() - 1 - expected) <= 1.0);
+    }
+
+    // A modal window took the left release: the canvas ends the stroke at its next
+    // event, as that release would have, and draws no more.
+    void leftReleaseThatWentElsewhereEndsTheStroke_data() {
+        QTest::addColumn<bool>("nextIsPress");
+        QTest::newRow("a move without the button") << false;
+        QTest::newRow("the next press") << true;
+    }
+    void leftReleaseThatWentElsewhereEndsTheStroke() {
+        QFETCH(bool, nextIsPress);
+        CanvasFixture f;
+        f.host.fields = {{engine::Field::F0L1, "1000"},
+                         {engine::Field::F0L2, "0"},
+                         {engine::Field::F0A1, "0"},
+                         {engine::Field::F0A2, "0"}};
+        QWidget* pic = f.form->Picture1;
+        const QRgb back = f.form->surface().view().pixel(0, 0);
+        QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(f.host.snapshots, 0);
+        const QPoint at(150, 200);
+        if (nextIsPress) {
+            QTest::mousePress(pic, Qt::LeftButton, {}, at);
+        } else {
+            QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(pic, &move);
+        }
+        QCOMPARE(f.host.snapshots, 1);
+        QCOMPARE(f.state.Drawing, nextIsPress);
+        QVERIFY(inkBounds(f.form->surface().image(), back).isNull());
     }
 
     void closingAnnouncesUnload() {
