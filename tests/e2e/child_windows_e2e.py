@@ -21,7 +21,7 @@ def caption_of(app, title):
 
 def no_menu_at_the_caption_left(title):
     def case(app):
-        window, (x, y, width, height) = caption_of(app, title)
+        _, (x, y, _, height) = caption_of(app, title)
         # The caption's left end shows the caption's own colour only, row by row.
         band = app.screenshot((x + 4, y + 4, 20, height - 6))
         mixed = [j for j, row in enumerate(band) if len(set(row)) > 1]

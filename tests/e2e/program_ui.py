@@ -3,7 +3,6 @@
 from atspi_app import expect
 
 BRUSHES = ["線ブラシ", "扇形の線ブラシ", "円ブラシ", "多角形ブラシ", "星形ブラシ", "文字ブラシ"]
-WHITE = (255, 255, 255)
 
 
 def dark(pixel):
