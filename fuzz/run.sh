@@ -1,7 +1,9 @@
 #!/bin/sh
 # Fuzzes the BMP decoder for a bounded time: run.sh [seconds] (default 60).
-# Seeds the corpus with a copy of the BMP test suite; anything found is left in
-# fuzz-out/ at the top of the repository, and the script exits non-zero.
+# Seeds the corpus with a copy of the BMP test suite and the hand-made variants
+# in seeds/ (slips the reader forgives, alpha masks without bit fields);
+# anything found is left in fuzz-out/ at the top of the repository, and the
+# script exits non-zero.
 set -eu
 
 seconds=${1:-60}
@@ -14,7 +16,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/bmp-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
 
 mkdir "$work/corpus"
-cp "$suite"/g/*.bmp "$suite"/q/*.bmp "$suite"/b/*.bmp "$work/corpus/"
+cp "$suite"/g/*.bmp "$suite"/q/*.bmp "$suite"/b/*.bmp "$here"/seeds/*.bmp "$work/corpus/"
 
 clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \

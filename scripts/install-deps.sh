@@ -16,6 +16,8 @@ run_packages=(
 test_packages=(
   # a private X server, the real pointer and keys, screenshots, the X clipboard
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # private mounts (unshare) for saving onto small file systems
+  util-linux
   # a private Wayland compositor and its clipboard
   weston wl-clipboard
   # the accessibility tree, read by the end-to-end checks

@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#define VELTRANE_X86 1
+#include <immintrin.h>
+#endif
+
 namespace bmp {
 namespace {
 
@@ -14,9 +19,9 @@ constexpr std::size_t kFileHeaderSize = 14;
 // Offset of the bit-field masks: right after the 40 bytes every Windows header
 // shares, whether they sit inside a longer header or follow a short one.
 constexpr std::size_t kMaskOffset = kFileHeaderSize + 40;
-// Horizontal and vertical densities further apart than this describe no real
-// device; such a header is taken as corrupt.
-constexpr std::int64_t kMaxDensityRatio = 100;
+// Writers that leave out the padding of the last row may still count it in the
+// file-size and image-size fields, so those may exceed the file by this much.
+constexpr std::size_t kRowPaddingSlack = 3;
 // 64-bit pixels hold signed fixed-point values with 13 fraction bits.
 constexpr std::uint32_t kFixedOne = 1u << 13;
 
@@ -67,6 +72,44 @@ const std::vector<std::uint8_t>& linearToSrgb() {
     return table;
 }
 
+#if VELTRANE_X86
+bool hasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Four pixels from the low twelve bytes of `bytes`, stored opaque at `out`.
+__attribute__((target("ssse3"))) void storeFourPixels(std::uint32_t* out, __m128i bytes) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_shuffle_epi8(bytes, spread), alpha));
+}
+
+// Blue, green, red bytes to opaque 0xAARRGGBB words, sixteen pixels (48
+// bytes, read exactly) at a time; returns how many pixels it converted.
+__attribute__((target("ssse3"))) int expandRgb24Ssse3(const std::uint8_t* src, std::uint32_t* out,
+                                                      int width) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16, src += 48) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 32));
+        storeFourPixels(out + x, a);
+        storeFourPixels(out + x + 4, _mm_alignr_epi8(b, a, 12));
+        storeFourPixels(out + x + 8, _mm_alignr_epi8(c, b, 8));
+        storeFourPixels(out + x + 12, _mm_srli_si128(c, 4));
+    }
+    return x;
+}
+#endif
+
+// True for a mask of one run of set bits, and for zero.
+constexpr bool contiguous(std::uint32_t mask) {
+    const std::uint32_t run = mask == 0 ? 0 : mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
+}
+
 std::uint32_t clampFixed(std::uint16_t raw) {
     const auto value = std::int16_t(raw);
     return value <= 0 ? 0 : std::min(std::uint32_t(value), kFixedOne);
@@ -93,7 +136,7 @@ bool BmpDecoder::parse() {
         return fail("too short for a BMP file");
     if (file[0] != 'B' || file[1] != 'M')
         return fail("not a BMP file");
-    if (u32(file + 2) > size)
+    if (u32(file + 2) > size + kRowPaddingSlack)
         return fail("file is shorter than its header says");
 
     const std::uint32_t headerSize = u32(file + kFileHeaderSize);
@@ -113,8 +156,6 @@ bool BmpDecoder::parse() {
     std::uint32_t compression = Uncompressed;
     std::uint32_t imageSize = 0;
     std::uint32_t colorsUsed = 0;
-    std::int64_t xDensity = 0;
-    std::int64_t yDensity = 0;
     if (os2v1) {
         width = u16(header + 4);
         height = u16(header + 6);
@@ -128,8 +169,6 @@ bool BmpDecoder::parse() {
         if (headerSize >= 40) {
             compression = u32(header + 16);
             imageSize = u32(header + 20);
-            xDensity = i32(header + 24);
-            yDensity = i32(header + 28);
             colorsUsed = u32(header + 32);
         }
     }
@@ -144,9 +183,6 @@ bool BmpDecoder::parse() {
         return fail("image has no pixels");
     if (!imageSizeAllowed(width, height))
         return fail("image is larger than the program takes");
-    if (xDensity > 0 && yDensity > 0 &&
-        std::max(xDensity, yDensity) > kMaxDensityRatio * std::min(xDensity, yDensity))
-        return fail("pixel density is unreasonable");
     m_width = int(width);
     m_height = int(height);
 
@@ -157,6 +193,7 @@ bool BmpDecoder::parse() {
     if (runLength && m_topDown)
         return fail("RLE data cannot be stored top-down");
 
+    // Pixel density is metadata only and never a reason to refuse a file.
     std::size_t maskBytes = 0;
     if (m_layout == Layout::BitFields && !readMasks(headerSize, compression, maskBytes))
         return false;
@@ -224,12 +261,20 @@ bool BmpDecoder::chooseLayout(std::uint32_t compression, bool os2v2) {
 
 bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
                            std::size_t& maskBytes) {
+    const std::uint32_t pixelBits = m_bitsPerPixel == 32 ? 0xffffffffu : (1u << m_bitsPerPixel) - 1;
     std::array<std::uint32_t, 4> masks{};
     if (compression == Uncompressed) {
         if (m_bitsPerPixel == 16)
             masks = {0x7c00, 0x03e0, 0x001f, 0};
         else
             masks = {0xff0000, 0xff00, 0xff, 0};
+        // Headers with an alpha mask give it meaning without bit fields too; one
+        // that is absent, zero, broken or overlaps the colours leaves the pixels opaque.
+        if (headerSize >= 56) {
+            const std::uint32_t alpha = u32(m_file.data() + kMaskOffset + 12);
+            if ((alpha & (masks[0] | masks[1] | masks[2] | ~pixelBits)) == 0 && contiguous(alpha))
+                masks[3] = alpha;
+        }
     } else {
         const std::size_t wanted = compression == AlphaBitFieldMasks ? 4 : 3;
         const std::size_t inHeader = headerSize >= 56 ? 4 : headerSize >= 52 ? 3 : 0;
@@ -241,7 +286,6 @@ bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
             masks[i] = u32(m_file.data() + kMaskOffset + 4 * i);
     }
 
-    const std::uint32_t pixelBits = m_bitsPerPixel == 32 ? 0xffffffffu : (1u << m_bitsPerPixel) - 1;
     for (std::size_t i = 0; i < masks.size(); ++i) {
         const std::uint32_t mask = masks[i];
         if (mask & ~pixelBits)
@@ -253,7 +297,7 @@ bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
         channel.mask = mask;
         channel.shift = std::countr_zero(mask);
         channel.max = mask >> channel.shift;
-        if ((channel.max & (channel.max + 1)) != 0)
+        if (!contiguous(mask))
             return fail("bit field is not contiguous");
     }
     if (masks[0] == 0 && masks[1] == 0 && masks[2] == 0)
@@ -263,16 +307,16 @@ bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
 }
 
 bool BmpDecoder::readPalette(std::size_t start, std::size_t entrySize, std::uint32_t declared) {
-    const std::size_t room = (m_dataOffset - start) / entrySize;
-    if (declared > room)
-        return fail("palette runs into the pixel data");
     if (m_layout != Layout::Palette && m_layout != Layout::Rle4 && m_layout != Layout::Rle8)
         return true;
 
-    // A palette may list more colours than the depth can name; the extra ones
-    // are never used. Without a declared count the file holds as many as fit.
+    // The pixel offset bounds the palette: a declared count that runs past it
+    // is cut to what fits. A palette may list more colours than the depth can
+    // name; the extra ones are never used. Without a declared count the file
+    // holds as many as fit.
+    const std::size_t room = (m_dataOffset - start) / entrySize;
     const std::size_t full = std::size_t(1) << m_bitsPerPixel;
-    const std::size_t listed = declared != 0 ? declared : std::min(full, room);
+    const std::size_t listed = declared != 0 ? std::min<std::size_t>(declared, room) : room;
     m_paletteSize = int(std::min(listed, full));
     if (m_paletteSize == 0)
         return fail("palette is empty");
@@ -280,34 +324,29 @@ bool BmpDecoder::readPalette(std::size_t start, std::size_t entrySize, std::uint
         const std::uint8_t* entry = m_file.data() + start + std::size_t(i) * entrySize;
         m_palette[i] = opaque(entry[2], entry[1], entry[0]);
     }
+    // A pixel that names a colour beyond the palette shows black, as most
+    // readers show it; m_palette covers every index the depth can name.
+    std::fill(m_palette.begin() + m_paletteSize, m_palette.end(), opaque(0, 0, 0));
     return true;
 }
 
 bool BmpDecoder::checkPixelData(std::uint32_t imageSize) {
     const std::size_t available = m_file.size() - m_dataOffset;
-    if (imageSize > available)
+    if (imageSize > available + kRowPaddingSlack)
         return fail("file is shorter than its image size says");
 
     if (m_layout != Layout::Rle4 && m_layout != Layout::Rle8 && m_layout != Layout::Rle24) {
+        // Every row but the last must be whole; the last needs only its pixels.
         m_rowBytes = (std::size_t(m_width) * m_bitsPerPixel + 31) / 32 * 4;
-        m_dataSize = m_rowBytes * std::size_t(m_height);
+        const std::size_t lastRow = (std::size_t(m_width) * m_bitsPerPixel + 7) / 8;
+        m_dataSize = m_rowBytes * std::size_t(m_height - 1) + lastRow;
         if (m_dataSize > available)
             return fail("pixel data is cut short");
         return true;
     }
 
-    m_dataSize = imageSize != 0 ? imageSize : available;
-    std::uint32_t highestIndex = 0;
-    const bool indexed = m_layout != Layout::Rle24;
-    const bool walked = walkRle([&](int, int, std::uint32_t value) {
-        if (indexed)
-            highestIndex = std::max(highestIndex, value);
-    });
-    if (!walked)
-        return false;
-    if (indexed && highestIndex >= std::uint32_t(m_paletteSize))
-        return fail("a pixel names a colour the palette lacks");
-    return true;
+    m_dataSize = imageSize != 0 ? std::min<std::size_t>(imageSize, available) : available;
+    return walkRle([](int, int, std::uint32_t) {});
 }
 
 // Walks the RLE stream, calling put(x, y, value) for every pixel it sets, with y
@@ -417,13 +456,9 @@ bool BmpDecoder::decode(std::uint32_t* pixels, std::size_t stride) {
     if (!isValid())
         return false;
     switch (m_layout) {
-    case Layout::Palette: {
-        int highestIndex = 0;
-        decodePalette(pixels, stride, highestIndex);
-        if (highestIndex >= m_paletteSize)
-            return fail("a pixel names a colour the palette lacks");
+    case Layout::Palette:
+        decodePalette(pixels, stride);
         return true;
-    }
     case Layout::BitFields:
         decodeBitFields(pixels, stride);
         return true;
@@ -447,32 +482,24 @@ bool BmpDecoder::decode(std::uint32_t* pixels, std::size_t stride) {
     return false;
 }
 
-void BmpDecoder::decodePalette(std::uint32_t* pixels, std::size_t stride, int& maxIndex) const {
+void BmpDecoder::decodePalette(std::uint32_t* pixels, std::size_t stride) const {
     const std::uint8_t* data = m_file.data() + m_dataOffset;
     const int bits = m_bitsPerPixel;
     const std::uint32_t indexMask = (1u << bits) - 1;
-    std::uint32_t highest = 0;
     for (int row = 0; row < m_height; ++row) {
         const std::uint8_t* src = data + std::size_t(row) * m_rowBytes;
         std::uint32_t* out = outputRow(pixels, stride, row);
         if (bits == 8) {
-            for (int x = 0; x < m_width; ++x) {
-                const std::uint32_t index = src[x];
-                highest = std::max(highest, index);
-                out[x] = m_palette[index];
-            }
+            for (int x = 0; x < m_width; ++x)
+                out[x] = m_palette[src[x]];
             continue;
         }
         for (int x = 0; x < m_width; ++src) {
             const std::uint32_t byte = *src;
-            for (int shift = 8 - bits; shift >= 0 && x < m_width; shift -= bits, ++x) {
-                const std::uint32_t index = (byte >> shift) & indexMask;
-                highest = std::max(highest, index);
-                out[x] = m_palette[index];
-            }
+            for (int shift = 8 - bits; shift >= 0 && x < m_width; shift -= bits, ++x)
+                out[x] = m_palette[(byte >> shift) & indexMask];
         }
     }
-    maxIndex = int(highest);
 }
 
 void BmpDecoder::decodeBitFields(std::uint32_t* pixels, std::size_t stride) const {
@@ -525,6 +552,12 @@ void BmpDecoder::decodeRgb24(std::uint32_t* pixels, std::size_t stride) const {
         const std::uint8_t* src = data + std::size_t(row) * m_rowBytes;
         std::uint32_t* out = outputRow(pixels, stride, row);
         int x = 0;
+#if VELTRANE_X86
+        if (hasSsse3()) {
+            x = expandRgb24Ssse3(src, out, m_width);
+            src += 3 * std::size_t(x);
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             // Four pixels at a time, from one 64-bit and one 32-bit load.
             for (; x + 4 <= m_width; x += 4, src += 12) {

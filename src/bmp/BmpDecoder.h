@@ -27,7 +27,10 @@ constexpr bool imageSizeAllowed(std::int64_t width, std::int64_t height) {
 // 124 bytes; 1, 2, 4 and 8-bit palettes, 16 and 32-bit pixels (default layouts
 // and bit fields of any width, scaled to 8 bits), 24 and 64-bit pixels; RLE4,
 // RLE8 and OS/2 RLE24; bottom-up and top-down rows. Embedded JPEG or PNG, Huffman
-// and CMYK data are refused, as are truncated and inconsistent files.
+// and CMYK data are refused, as are truncated and inconsistent files. Slips
+// other readers forgive are forgiven: size fields that count the last row's
+// missing padding, a palette count larger than the room before the pixels,
+// odd pixel densities, palette indices beyond the palette (shown black).
 //
 // Pixels come out as 0xAARRGGBB words, top row first. Without hasAlpha() every
 // alpha is 0xff. Pixels an RLE stream skips come out fully transparent (zero).
@@ -41,13 +44,12 @@ class BmpDecoder {
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    // True when alpha carries meaning: an alpha bit field, 64-bit pixels, or an
-    // RLE stream that leaves pixels out.
+    // True when alpha carries meaning: an alpha bit field or a header's alpha
+    // mask, 64-bit pixels, or an RLE stream that leaves pixels out.
     bool hasAlpha() const { return m_hasAlpha; }
 
     // Writes height() rows of width() pixels, row y at pixels + y * stride.
-    // Only for a valid decoder. Returns false, and sets error(), when a pixel
-    // names a colour the palette lacks; the buffer then holds partial content.
+    // Returns false only for an invalid decoder.
     bool decode(std::uint32_t* pixels, std::size_t stride);
 
   private:
@@ -69,7 +71,7 @@ class BmpDecoder {
 
     template <typename Put> bool walkRle(Put&& put);
 
-    void decodePalette(std::uint32_t* pixels, std::size_t stride, int& maxIndex) const;
+    void decodePalette(std::uint32_t* pixels, std::size_t stride) const;
     void decodeBitFields(std::uint32_t* pixels, std::size_t stride) const;
     void decodeRgb24(std::uint32_t* pixels, std::size_t stride) const;
     void decodeRgba64(std::uint32_t* pixels, std::size_t stride) const;

@@ -1,6 +1,7 @@
 #include "bmp/BmpFile.h"
 
 #include "bmp/BmpDecoder.h"
+#include "bmp/MappedFile.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -118,26 +119,45 @@ std::array<std::uint8_t, kHeadersSize> headers(std::uint32_t width, std::uint32_
     return h;
 }
 
+QImage refuse(QString* reason, const QString& why) {
+    if (reason)
+        *reason = why;
+    return QImage();
+}
+
+QImage decodeBmp(std::span<const std::uint8_t> file, const PictureBuffer& buffer, QString* reason) {
+    BmpDecoder decoder(file);
+    if (!decoder.isValid())
+        return refuse(reason, QString::fromStdString(decoder.error()));
+
+    const QSize size(decoder.width(), decoder.height());
+    const QImage::Format format = decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QImage image = buffer ? buffer(size, format) : QImage();
+    if (image.size() != size || image.format() != format || !image.isDetached())
+        image = newImage(size.width(), size.height(), format);
+    if (image.isNull())
+        return refuse(reason, QStringLiteral("not enough memory for the image"));
+    decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
+                   std::size_t(image.bytesPerLine()) / 4);
+    return image;
+}
+
 } // namespace
 
 QImage readBmp(const QByteArray& bytes, QString* reason) {
-    const auto refuse = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return QImage();
-    };
-    BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 std::size_t(bytes.size())));
-    if (!decoder.isValid())
-        return refuse(QString::fromStdString(decoder.error()));
+    return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               std::size_t(bytes.size())),
+                     {}, reason);
+}
 
-    QImage image = newImage(decoder.width(), decoder.height(),
-                            decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
-        return refuse(QStringLiteral("not enough memory for the image"));
-    if (!decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
-                        std::size_t(image.bytesPerLine()) / 4))
-        return refuse(QString::fromStdString(decoder.error()));
+QImage readBmpFile(const QString& path, const PictureBuffer& buffer, QString* reason) {
+    const MappedFile file(path, kMaxBmpFileBytes);
+    if (!file.isOpen())
+        return refuse(reason, QStringLiteral("not a readable regular file of a possible size"));
+    QImage image;
+    if (!file.guardedRead(
+            [&](std::span<const std::uint8_t> bytes) { image = decodeBmp(bytes, buffer, reason); }))
+        return refuse(reason, QStringLiteral("the file shrank while it was read"));
     return image;
 }
 

@@ -1,29 +1,15 @@
 #include "document/FileCommands.h"
 
 #include "bmp/BmpFile.h"
+#include "document/SaveFailure.h"
+#include "document/SaveFile.h"
 #include "engine/DrawingSurface.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace document {
-
-namespace {
-
-// Larger than any BMP the reader accepts; bigger files are refused unread.
-constexpr qint64 MaxFileBytes = qint64(1) << 30;
-
-QImage loadPicture(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
-        return QImage();
-    return bmp::readBmp(file.readAll());
-}
-
-} // namespace
 
 void FileCommands::open() {
     if (m_dialog.showOpen())
@@ -36,10 +22,19 @@ bool FileCommands::openNamed(const QString& path) {
 }
 
 bool FileCommands::load(const QString& path) {
-    const QImage picture = loadPicture(path);
+    engine::DrawingSurface& surface = m_canvas.canvasSurface();
+    // The picture being replaced lends its pixels to the new one when nothing
+    // else holds them. Should the file then fail to read (it shrank under the
+    // read), the canvas shows what it showed, without a background picture.
+    const QImage picture = bmp::readBmpFile(path, [&surface](QSize size, QImage::Format format) {
+        const QImage& old = surface.picture();
+        return old.size() == size && old.format() == format && old.isDetached()
+                   ? surface.takePicture()
+                   : QImage();
+    });
     if (picture.isNull())
         return false;
-    m_canvas.canvasSurface().setPicture(picture);
+    surface.setPicture(picture);
     m_canvas.canvasChanged();
     return true;
 }
@@ -61,21 +56,15 @@ void FileCommands::saveAs() {
 
 bool FileCommands::write(const QString& path) {
     const QImage image = m_canvas.canvasSurface().image();
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (!bmp::writeBmp(image, file))
-        reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("画像を書き込めません");
-    else if (!file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty())
+    SaveFile file(path);
+    if (file.open() && bmp::writeBmp(image, file) && file.commit())
         return true;
-    file.cancelWriting();
-    m_messages.inform(QStringLiteral("Veltrane"),
-                      QStringLiteral("「%1」に保存できませんでした。\n%2")
-                          .arg(QDir::toNativeSeparators(path), reason));
+    // writeBmp refuses a null image or one too large for the format without a
+    // system reason; the general sentence covers those.
+    m_messages.inform(
+        QStringLiteral("Veltrane"),
+        QStringLiteral("「%1」に保存できませんでした。\n%2")
+            .arg(QDir::toNativeSeparators(path), saveFailureReason(file.systemError())));
     return false;
 }
 

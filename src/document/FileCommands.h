@@ -32,10 +32,12 @@ class FileCommands {
     void saveAs();
 
   private:
-    // What Open does once a name is confirmed: the picture replaces the canvas.
+    // What Open does once a name is confirmed: the picture replaces the canvas
+    // (readBmpFile says which files are read).
     bool load(const QString& path);
     // Writes the canvas image whole or not at all: a file it replaces stays as it
-    // was unless the new one was written completely. Tells the user on failure.
+    // was unless the new one was written completely. On failure tells the user
+    // why, in a sentence of saveFailureReason, beside the path as given.
     bool write(const QString& path);
 
     CanvasAccess& m_canvas;

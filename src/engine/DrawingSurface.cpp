@@ -77,6 +77,19 @@ void DrawingSurface::setPicture(const QImage& picture) {
 void DrawingSurface::repaintBackground() {
     if (m_image.isNull())
         return;
+    // An opaque picture of the image's size leaves nothing of the colour to
+    // show: its pixels are the image's, copied as they are.
+    if (m_picture.size() == m_image.size() && m_picture.format() == QImage::Format_RGB32 &&
+        m_picture.bytesPerLine() == m_image.bytesPerLine()) {
+        endPainting();
+        if (!m_image.isDetached())
+            m_image = QImage(m_image.size(), QImage::Format_RGB32);
+        if (!m_image.isNull()) {
+            std::memcpy(m_image.bits(), m_picture.constBits(), std::size_t(m_image.sizeInBytes()));
+            markDirty(m_image.rect());
+            return;
+        }
+    }
     QPainter& p = painter();
     p.fillRect(m_image.rect(), m_backColor.resolve());
     if (!m_picture.isNull())

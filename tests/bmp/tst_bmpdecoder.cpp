@@ -65,8 +65,58 @@ QByteArray rle8File(qint32 width, qint32 height, const QByteArray& stream) {
     return bmpFile({40, width, height, 8, 1, {}}, palette, stream);
 }
 
+QByteArray patched(QByteArray file, int offset, quint32 value) {
+    qToLittleEndian<quint32>(value, file.data() + offset);
+    return file;
+}
+
+// Offsets in a file with a Windows info header.
+constexpr int kFileSizeField = 2;
+constexpr int kImageSizeField = 34;
+constexpr int kDensityFields = 38;
+constexpr int kColoursUsedField = 46;
+constexpr int kAlphaMaskField = 66;
+
+// 3 x 2 pictures with hand-picked pixels, bottom row first in the file.
+QByteArray palette8File() {
+    const QByteArray palette = QByteArray::fromHex("0000ff00"
+                                                   "00ff0000"
+                                                   "ff000000");
+    return bmpFile({40, 3, 2, 8, 0, {}}, palette, QByteArray::fromHex("000102 00 020100 00"));
+}
+
+QByteArray rgb24File() {
+    const QByteArray rows = QByteArray::fromHex("0000ff 00ff00 ff0000 000000"
+                                                "ffffff 808080 102030 000000");
+    return patched(bmpFile({40, 3, 2, 24, 0, {}}, {}, rows), kImageSizeField, 24);
+}
+
+// 2 x 1, 32 bits a pixel without bit fields, alpha bytes that differ.
+QByteArray rgba32File(int headerSize) {
+    return bmpFile({headerSize, 2, 1, 32, 0, {}}, {}, QByteArray::fromHex("0000ff80 00ff0000"));
+}
+
+QImage argb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool hasClearPixel(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return true;
+    return false;
+}
+
+QImage pixelsOf(int width, int height, const QList<QRgb>& topRowFirst) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int i = 0; i < topRowFirst.size(); ++i)
+        image.setPixel(i % width, i / width, topRowFirst[i]);
+    return image;
+}
+
 // A picture written as rows of letters, top row first: R, G, B for the three
-// palette colours, '.' for a transparent pixel.
+// palette colours, K for black, '.' for a transparent pixel.
 QString pictureText(const QImage& image) {
     QStringList rows;
     for (int y = 0; y < image.height(); ++y) {
@@ -77,6 +127,7 @@ QString pictureText(const QImage& image) {
                    : pixel == 0xffff0000u ? 'R'
                    : pixel == 0xff00ff00u ? 'G'
                    : pixel == 0xff0000ffu ? 'B'
+                   : pixel == 0xff000000u ? 'K'
                                           : '?';
         }
         rows << row;
@@ -99,6 +150,8 @@ class TestBmpDecoder : public QObject {
     void bitFieldScaling_data();
     void bitFieldScaling();
     void honoursStride();
+    void headerVariant_data();
+    void headerVariant();
 };
 
 void TestBmpDecoder::sizeLimit_data() {
@@ -169,8 +222,8 @@ void TestBmpDecoder::rle8Stream_data() {
     QTest::newRow("move past the top") << QByteArray::fromHex("0002 0003 0001") << QString();
     QTest::newRow("row past the top")
         << QByteArray::fromHex("0400 0000 0401 0000 0100 0001") << QString();
-    QTest::newRow("index beyond palette")
-        << QByteArray::fromHex("0403 0000 0401 0001") << QString();
+    QTest::newRow("index beyond palette shows black")
+        << QByteArray::fromHex("0403 0000 0401 0001") << "GGGG KKKK";
 }
 
 void TestBmpDecoder::rle8Stream() {
@@ -262,6 +315,73 @@ void TestBmpDecoder::honoursStride() {
         for (std::size_t x = std::size_t(decoder.width()); x < stride; ++x)
             QCOMPARE(row[x], kUntouched);
     }
+}
+
+// Valid files with one field patched or their end cut: what other readers
+// forgive opens with the pixels the file holds; what is truly broken is refused.
+void TestBmpDecoder::headerVariant_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected"); // null: refused
+
+    const QByteArray pal8 = palette8File();
+    const QImage pal8Picture = pixelsOf(3, 2,
+                                        {0xff0000ff, 0xff00ff00, 0xffff0000, //
+                                         0xffff0000, 0xff00ff00, 0xff0000ff});
+    const QByteArray rgb24 = rgb24File();
+    const QImage rgb24Picture = pixelsOf(3, 2,
+                                         {0xffffffff, 0xff808080, 0xff302010, //
+                                          0xffff0000, 0xff00ff00, 0xff0000ff});
+    const QImage opaquePair = pixelsOf(2, 1, {0xffff0000, 0xff00ff00});
+    const QImage clearPair = pixelsOf(2, 1, {0x80ff0000, 0x0000ff00});
+
+    QTest::newRow("palette as written") << pal8 << pal8Picture;
+    QTest::newRow("24-bit as written") << rgb24 << rgb24Picture;
+    QTest::newRow("V5 alpha mask")
+        << patched(rgba32File(124), kAlphaMaskField, 0xff000000) << clearPair;
+    QTest::newRow("V4 alpha mask")
+        << patched(rgba32File(108), kAlphaMaskField, 0xff000000) << clearPair;
+    QTest::newRow("V5 without alpha mask") << rgba32File(124) << opaquePair;
+    QTest::newRow("V5 alpha mask over the colours")
+        << patched(rgba32File(124), kAlphaMaskField, 0xffff0000) << opaquePair;
+    QTest::newRow("info header has no alpha mask") << rgba32File(40) << opaquePair;
+    QTest::newRow("last row's padding missing") << rgb24.chopped(3) << rgb24Picture;
+    QTest::newRow("last row's pixels cut") << rgb24.chopped(4) << QImage();
+    QTest::newRow("file size a padding too large")
+        << patched(rgb24, kFileSizeField, quint32(rgb24.size() + 3)) << rgb24Picture;
+    QTest::newRow("file size far too large")
+        << patched(rgb24, kFileSizeField, 0x7ddddddd) << QImage();
+    QTest::newRow("image size a padding too large")
+        << patched(rgb24, kImageSizeField, 27) << rgb24Picture;
+    QTest::newRow("image size far too large")
+        << patched(rgb24, kImageSizeField, 0x7eeeeeee) << QImage();
+    QTest::newRow("palette count past the pixels")
+        << patched(pal8, kColoursUsedField, 0x12341234) << pal8Picture;
+    QTest::newRow("density ratio 1:10000")
+        << patched(patched(pal8, kDensityFields, 1), kDensityFields + 4, 10000) << pal8Picture;
+    QTest::newRow("negative density") << patched(rgb24, kDensityFields, 0x80000000) << rgb24Picture;
+    QByteArray badIndex = pal8;
+    badIndex[badIndex.size() - 4] = char(200); // the top row's first pixel
+    QImage badIndexPicture = pal8Picture;
+    badIndexPicture.setPixel(0, 0, 0xff000000);
+    QTest::newRow("index beyond palette shows black") << badIndex << badIndexPicture;
+    QTest::newRow("pixel offset past the file")
+        << patched(pal8, 10, quint32(pal8.size() + 1)) << QImage();
+    QTest::newRow("width impossible") << patched(pal8, 18, 0x7fffffff) << QImage();
+}
+
+void TestBmpDecoder::headerVariant() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QString reason;
+    const QImage image = bmp::readBmp(file, &reason);
+    if (expected.isNull()) {
+        QVERIFY2(image.isNull(), "the file should be refused");
+        QVERIFY(!reason.isEmpty());
+        return;
+    }
+    QVERIFY2(!image.isNull(), qPrintable(reason));
+    QCOMPARE(argb(image), expected);
+    QCOMPARE(image.hasAlphaChannel(), hasClearPixel(expected));
 }
 
 QTEST_GUILESS_MAIN(TestBmpDecoder)

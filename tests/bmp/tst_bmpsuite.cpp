@@ -73,6 +73,15 @@ const QStringList kRefusedQuestionable = {
     QStringLiteral("q/rgb24png.bmp"),
 };
 
+// Bad files whose pixels are all there, with a slip other readers forgive: each
+// shows the good file it was made from. The bad palette indices show black.
+const QHash<QString, QString> kForgivenBad = {
+    {QStringLiteral("b/baddens1.bmp"), QStringLiteral("g/pal1.bmp")},
+    {QStringLiteral("b/baddens2.bmp"), QStringLiteral("g/pal1.bmp")},
+    {QStringLiteral("b/badpalettesize.bmp"), QStringLiteral("g/pal8.bmp")},
+    {QStringLiteral("b/pal8badindex.bmp"), QString()},
+};
+
 // Files stored at more than 8 bits a channel that were quantised from the same
 // source as their 8-bit reference, but separately: for a few values the source
 // lay within a hair of an 8-bit midpoint, so scaling to the nearest 8-bit value
@@ -106,8 +115,8 @@ void TestBmpSuite::initTestCase() {
 
 // Every good file opens; every questionable one opens unless it is one the
 // program refuses by choice; a bad file opens only where the suite gives a
-// reference for it. What opens must match one of its references exactly (within
-// one level for the few wide-channel files above).
+// reference for it or its slip is forgiven (above). What opens must match one of its references
+// exactly (within one level for the few wide-channel files above).
 void TestBmpSuite::suiteFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("opens");
@@ -118,13 +127,15 @@ void TestBmpSuite::suiteFile_data() {
             QDir(suitePath(folder)).entryList({"*.bmp"}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
             const QString file = folder + '/' + name;
+            const bool forgiven = kForgivenBad.contains(file);
             QStringList references;
-            for (const QString& reference : m_references.value(file))
+            for (const QString& reference :
+                 m_references.value(forgiven ? kForgivenBad[file] : file))
                 if (QFile::exists(suitePath("ref/" + reference)))
                     references << suitePath("ref/" + reference);
             const bool opens = folder == "g" ||
                                (folder == "q" && !kRefusedQuestionable.contains(file)) ||
-                               (folder == "b" && !references.isEmpty());
+                               (folder == "b" && (forgiven || !references.isEmpty()));
             const int tolerance = kWideChannelFiles.contains(file) ? 1 : 0;
             QTest::newRow(qPrintable(file)) << file << opens << references << tolerance;
         }
@@ -148,6 +159,8 @@ void TestBmpSuite::suiteFile() {
         return;
     }
     QVERIFY2(!image.isNull(), qPrintable("refused: " + reason));
+    if (references.isEmpty() && kForgivenBad.contains(file))
+        return;
     QVERIFY2(!references.isEmpty(), "no reference rendering to compare with");
     QStringList differences;
     for (const QString& reference : references) {

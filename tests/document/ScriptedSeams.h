@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // A file dialog that answers from a script: each entry is the path the user
 // confirms, or an empty string for a cancel. It records the mode of each showing
@@ -21,6 +22,7 @@ class ScriptedDialog : public platform::FileDialog {
     QStringList shown;    // "open" or "save", in order
     QStringList proposed; // the file name each showing started with
     QString filter;
+    std::function<void()> afterConfirm; // what happens once a path is confirmed
 
     void setFilter(const QString& f) override { filter = f; }
     bool showOpen() override { return answer("open"); }
@@ -38,6 +40,8 @@ class ScriptedDialog : public platform::FileDialog {
         if (a.isEmpty())
             return false;
         m_name = a;
+        if (afterConfirm)
+            afterConfirm();
         return true;
     }
     QString m_name;

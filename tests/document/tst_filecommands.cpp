@@ -1,12 +1,21 @@
+#include "../support/HangWatchdog.h"
 #include "ScriptedSeams.h"
 #include "bmp/BmpFile.h"
 #include "document/FileCommands.h"
+#include "document/SaveFailure.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using document::FileCommands;
 
@@ -32,6 +41,44 @@ struct Files {
         QVERIFY(bmp::writeBmp(img, f));
     }
 };
+
+// Makes a hostile thing at `path`: each is something Open must leave alone.
+bool makeHostile(const QString& kind, const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        return mkfifo(name.constData(), 0600) == 0;
+    if (kind == "directory")
+        return QDir().mkdir(path);
+    if (kind == "device")
+        return QFile::link("/dev/zero", path);
+    if (kind == "dangling link")
+        return QFile::link(path + ".gone", path);
+    if (kind == "socket") {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                           listen(fd, 1) == 0;
+        return bound; // left open, listening, until the test ends
+    }
+    if (kind == "sparse file over the bound") {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("BM") == 2 &&
+               file.resize(bmp::kMaxBmpFileBytes + 1);
+    }
+    return false;
+}
+
+// The message of a failed save with its path taken out: what is left must be
+// Japanese through and through.
+bool hasLatinBesidesPath(const QString& message, const QString& path) {
+    return QString(message)
+        .remove(QDir::toNativeSeparators(path))
+        .contains(QRegularExpression("[A-Za-z]"));
+}
 
 QByteArray contents(const QString& path) {
     QFile f(path);
@@ -82,6 +129,30 @@ class TestFileCommands : public QObject {
         QVERIFY(f.commands.FileName.isEmpty());
         QCOMPARE(f.canvas.form.PicNow->picture().size(), QSize(60, 40)); // no snapshot
         QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // A second Open of the same size may reuse the first picture's pixels,
+    // but never those of a picture something else still holds.
+    void secondOpenLeavesHeldPicturesAlone_data() {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("first picture held elsewhere") << true;
+        QTest::newRow("first picture held by the canvas only") << false;
+    }
+    void secondOpenLeavesHeldPicturesAlone() {
+        QFETCH(bool, held);
+        Files f;
+        f.writePicture("b.bmp", Qt::blue);
+        f.writePicture("g.bmp", Qt::green);
+        f.commands.openNamed(f.path("b.bmp"));
+        const QImage first = held ? f.canvas.surface.picture() : QImage();
+        f.commands.openNamed(f.path("g.bmp"));
+        QCOMPARE(f.canvas.surface.image().pixel(3, 3), qRgb(0, 255, 0));
+        QCOMPARE(f.canvas.surface.picture().pixel(3, 3), qRgb(0, 255, 0));
+        if (held)
+            QCOMPARE(first.pixel(3, 3), qRgb(0, 0, 255));
+        f.canvas.stroke(3); // a red line on the image, none on the picture
+        QCOMPARE(f.canvas.surface.image().pixel(10, 3), qRgb(255, 0, 0));
+        QCOMPARE(f.canvas.surface.picture().pixel(10, 3), qRgb(0, 255, 0));
     }
 
     void openThenSaveAsksProposingTheOpenedFile() {
@@ -194,6 +265,51 @@ class TestFileCommands : public QObject {
         QCOMPARE(f.dialog.proposed, QStringList({f.path(name)}));
     }
 
+    // Only regular files are read: whatever else the path names, Open returns
+    // at once with the canvas unchanged and says nothing.
+    void openOfHostilePathChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "directory", "device", "socket", "dangling link",
+                                 "sparse file over the bound"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void openOfHostilePathChangesNothing() {
+        QFETCH(QString, kind);
+        Files f;
+        QVERIFY(makeHostile(kind, f.path("x.bmp")));
+        f.canvas.stroke(5);
+        const QImage before = f.canvas.surface.image();
+        f.dialog.answers = {f.path("x.bmp")};
+        {
+            HangWatchdog watchdog;
+            f.commands.open();
+        }
+        QCOMPARE(f.canvas.surface.image(), before);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    void openOfFileRemovedAfterTheDialogChangesNothing() {
+        Files f;
+        f.writePicture("b.bmp", Qt::blue);
+        f.canvas.stroke(5);
+        const QImage before = f.canvas.surface.image();
+        f.dialog.answers = {f.path("b.bmp")};
+        f.dialog.afterConfirm = [&] { QFile::remove(f.path("b.bmp")); };
+        f.commands.open();
+        QCOMPARE(f.canvas.surface.image(), before);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // The same rules hold without the dialog; a link to a picture is followed.
+    void openNamedReadsThroughLinks() {
+        Files f;
+        f.writePicture("b.bmp", Qt::blue);
+        QVERIFY(QFile::link(f.path("b.bmp"), f.path("link.bmp")));
+        f.commands.openNamed(f.path("link.bmp"));
+        QCOMPARE(f.canvas.surface.pixelSize(), QSize(30, 20));
+        QCOMPARE(f.canvas.surface.image().pixel(3, 3), qRgb(0, 0, 255));
+    }
+
     void cancelledOpenLeavesCanvas() {
         Files f;
         f.writePicture("b.bmp", Qt::blue);
@@ -203,6 +319,83 @@ class TestFileCommands : public QObject {
         const QImage before = f.canvas.surface.image();
         f.commands.open();
         QCOMPARE(f.canvas.surface.image(), before);
+    }
+
+    // Each reason the system gives maps to one Japanese sentence of its kind.
+    void failureReasonIsJapanese_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("sentence");
+        const QString full = "ディスクの空き容量が足りません。";
+        const QString denied = "この場所に保存する権限がありません。";
+        const QString readOnly = "読み取り専用のファイルシステムには保存できません。";
+        const QString missing = "保存先のフォルダーが見つかりません。";
+        const QString busy = "ファイルがほかのプログラムで使用中です。";
+        const QString general = "画像を書き込めませんでした。";
+        QTest::newRow("disk full") << ENOSPC << full;
+        QTest::newRow("quota") << EDQUOT << full;
+        QTest::newRow("access") << EACCES << denied;
+        QTest::newRow("not permitted") << EPERM << denied;
+        QTest::newRow("read-only") << EROFS << readOnly;
+        QTest::newRow("no folder") << ENOENT << missing;
+        QTest::newRow("not a folder") << ENOTDIR << missing;
+        QTest::newRow("text busy") << ETXTBSY << busy;
+        QTest::newRow("busy") << EBUSY << busy;
+        QTest::newRow("input/output") << EIO << general;
+        QTest::newRow("file too large") << EFBIG << general;
+        QTest::newRow("no reason") << 0 << general;
+    }
+    void failureReasonIsJapanese() {
+        QFETCH(int, error);
+        QFETCH(QString, sentence);
+        QCOMPARE(document::saveFailureReason(error), sentence);
+    }
+
+    void eachKindOfFailureHasItsOwnSentence() {
+        const QSet<QString> sentences{
+            document::saveFailureReason(ENOSPC), document::saveFailureReason(EACCES),
+            document::saveFailureReason(EROFS),  document::saveFailureReason(ENOENT),
+            document::saveFailureReason(EBUSY),  document::saveFailureReason(EIO)};
+        QCOMPARE(sentences.size(), 6);
+    }
+
+    // Real failures, through Save: the message names the path as given and
+    // the reason in Japanese, with no Latin-script word besides the path.
+    void failedSaveSaysWhy_data() {
+        QTest::addColumn<QString>("target"); // relative to the temporary folder
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("missing folder") << "no/such/folder/a.bmp"
+                                        << "" << document::saveFailureReason(ENOENT);
+        QTest::newRow("folder is a file") << "file.bmp/a.bmp"
+                                          << "file" << document::saveFailureReason(ENOTDIR);
+        QTest::newRow("folder not writable") << "locked/a.bmp"
+                                             << "locked" << document::saveFailureReason(EACCES);
+        QTest::newRow("name of a folder") << "folder.bmp"
+                                          << "folder" << document::saveFailureReason(EISDIR);
+    }
+    void failedSaveSaysWhy() {
+        QFETCH(QString, target);
+        QFETCH(QString, setUp);
+        QFETCH(QString, sentence);
+        Files f;
+        if (setUp == "file")
+            f.writePicture("file.bmp", Qt::blue);
+        if (setUp == "folder")
+            QVERIFY(QDir(f.dir.path()).mkdir("folder.bmp"));
+        if (setUp == "locked") {
+            if (geteuid() == 0)
+                QSKIP("permissions do not hold for root");
+            QVERIFY(QDir(f.dir.path()).mkdir("locked"));
+            QVERIFY(QFile::setPermissions(f.path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        f.commands.FileName = f.path(target);
+        f.commands.save();
+        QCOMPARE(f.messages.texts.size(), 1);
+        const QString message = f.messages.texts.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(target))), qPrintable(message));
+        QVERIFY2(message.contains(sentence), qPrintable(message));
+        QVERIFY2(!hasLatinBesidesPath(message, f.path(target)), qPrintable(message));
+        QCOMPARE(f.commands.FileName, f.path(target));
     }
 
     void saveIntoMissingFolderTellsAndKeepsFileName() {
@@ -237,6 +430,7 @@ class TestFileCommands : public QObject {
         QCOMPARE(contents(f.path("a.bmp")), old);
         QCOMPARE(f.messages.titles, QStringList({"Veltrane"}));
         QVERIFY(f.messages.texts.first().contains("a.bmp"));
+        QVERIFY(f.messages.texts.first().contains(document::saveFailureReason(EFBIG)));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList({"a.bmp"}));
         // Once there is room again the same Save works.
         f.commands.save();

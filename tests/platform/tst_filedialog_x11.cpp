@@ -1,5 +1,7 @@
 // The real file dialog on a private X server, driven as a user would: typing a
 // name and pressing Enter or Escape.
+#include "../support/HangWatchdog.h"
+#include "bmp/BmpFile.h"
 #include "platform/FileDialog.h"
 #include "shell/ToolkitTranslation.h"
 
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -233,6 +236,24 @@ class TestFileDialogX11 : public QObject {
         }
         seen.removeDuplicates();
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u' ')));
+    }
+
+    // A path typed to a FIFO is handed over like any other, in a folder the
+    // dialog lists, and reading it returns at once: nothing waits for a writer.
+    void typedPathToFifoReturnsAtOnce() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("x.bmp");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        platform::SystemFileDialog d(nullptr);
+        d.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        HangWatchdog watchdog;
+        whenShown([&](QFileDialog& dialog) {
+            dialog.setDirectory(dir.path());
+            typeName(dialog, fifo);
+        });
+        QVERIFY(d.showOpen());
+        QCOMPARE(d.fileName(), fifo);
+        QVERIFY(bmp::readBmpFile(d.fileName()).isNull());
     }
 };
 
