@@ -363,7 +363,10 @@ def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100,
     desktop = desktop_class()
     process = None
     try:
-        process = desktop.start(program)
+        # A case may give the program arguments, made in the desktop's home (the
+        # program's working folder) before it starts.
+        arguments = getattr(case, "arguments", lambda home: [])(desktop.home)
+        process = desktop.start(program, *arguments)
         app = App(desktop, process, name, desktop.show_program(window))
         case(app)
         # A case marked `ends_the_program` checks the ending itself.

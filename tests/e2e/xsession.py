@@ -99,11 +99,11 @@ def parse_ppm(data):
     return width, height, rows
 
 
-def run_check(check, program, *arguments):
-    """Runs `check(x, app)` with the program started on a private X server (with
-    the arguments given) and ended afterwards; the exit status of a test script."""
+def run_check(check, program):
+    """Runs `check(x, app)` with the program started on a private X server and
+    ended afterwards; the exit status of a test script."""
     with XSession() as x:
-        app = x.start(program, *arguments)
+        app = x.start(program)
         try:
             return check(x, app)
         finally:
