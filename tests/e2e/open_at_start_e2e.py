@@ -9,6 +9,7 @@ import subprocess
 import sys
 
 from atspi_app import expect, main, wait_until
+from program_ui import menu_item
 
 GREEN, MAGENTA, WHITE = (12, 90, 48), (200, 30, 160), (255, 255, 255)
 PICTURE = "絵.bmp"
@@ -26,12 +27,6 @@ def with_text_file(home):
     with open(os.path.join(home, "notes.bmp"), "w") as notes:
         notes.write("BM, but only text\n")
     return ["notes.bmp"]
-
-
-def menu_item(app, menu, item):
-    bar = app.find("menu bar")
-    top = app.find("menu item", menu, within=bar)
-    return app.find("menu item", item, within=top, showing=None)
 
 
 def proposed_file(app, command):

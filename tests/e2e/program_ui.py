@@ -16,6 +16,13 @@ def canvas(app):
     return surface, x, y
 
 
+def menu_item(app, menu, item):
+    """The item of a menu bar menu, found whether or not the menu is open."""
+    bar = app.find("menu bar")
+    top = app.find("menu item", menu, within=bar)
+    return app.find("menu item", item, within=top, showing=None)
+
+
 def choose_brush(app, number):
     app.click(app.find("push button", BRUSHES[number]))
     app.settle()

@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 from atspi_app import App, expect, main, wait_until
+from program_ui import menu_item
 from weston_desktop import WestonDesktop
 
 # A point of Weston's output inside the main window's empty workspace, right of
@@ -27,13 +28,6 @@ def canvas_size(app):
     """The size of the drawing surface on screen, as the accessibility tree reports it."""
     picture = app.find("filler", "キャンバス")
     return app.extents(picture)[2:]
-
-
-def menu_item(app, menu, item):
-    """The item of a menu bar menu, found whether or not the menu is open."""
-    bar = app.find("menu bar")
-    top = app.find("menu item", menu, within=bar)
-    return app.find("menu item", item, within=top, showing=None)
 
 
 def window_and_panels_in_the_tree(app):
