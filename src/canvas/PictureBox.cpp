@@ -20,15 +20,14 @@ PictureBox::PictureBox(engine::StrokeCycle& strokes, QWidget* parent)
 void PictureBox::refresh() {
     if (size() != m_surface.pixelSize())
         resize(m_surface.pixelSize());
-    const QRect dirty = m_surface.takeDirty();
-    if (!dirty.isEmpty())
-        update(dirty);
+    m_frames.add(m_surface.takeDirty());
+    m_frames.flush();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect r = event->rect();
-    p.drawImage(r.topLeft(), m_surface.view(), r);
+    for (const QRect& r : event->region())
+        p.drawImage(r.topLeft(), m_surface.view(), r);
 }
 
 QPointF PictureBox::unitsOf(const QMouseEvent* event) const {
@@ -51,11 +50,16 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     // A modal window took the left release: the stroke ended there, before this move.
-    if (m_leftDown && !(event->buttons() & Qt::LeftButton))
+    const bool ended = m_leftDown && !(event->buttons() & Qt::LeftButton);
+    if (ended)
         endLeftStroke();
     const QPointF at = unitsOf(event);
     m_strokes.mouseMove(m_surface, float(at.x()), float(at.y()));
-    refresh();
+    // The end of a stroke paints what waits for the frame, as its release does.
+    if (ended || size() != m_surface.pixelSize())
+        refresh();
+    else
+        m_frames.add(m_surface.takeDirty());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/FramePacer.h"
 #include "engine/DrawingSurface.h"
 #include "engine/StrokeCycle.h"
 
@@ -8,14 +9,19 @@
 namespace canvas {
 
 // Picture1: shows the drawing surface's persistent image at its own size and hands
-// mouse presses, moves and releases, in surface units, to the stroke cycle.
+// mouse presses, moves and releases, in surface units, to the stroke cycle. What
+// the moves of a stroke draw is repainted once a display frame; everything else,
+// the release included, is repainted at once.
 class PictureBox : public QWidget {
   public:
     PictureBox(engine::StrokeCycle& strokes, QWidget* parent = nullptr);
 
     engine::DrawingSurface& surface() { return m_surface; }
-    // Follows the surface's size and repaints what was drawn since the last call.
+    // Follows the surface's size and repaints what was drawn since the last call,
+    // and what is waiting for the next frame, at once.
     void refresh();
+    // One display frame, the pace of a stroke's repaints.
+    std::chrono::nanoseconds frameInterval() const { return m_frames.frameInterval(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +41,7 @@ class PictureBox : public QWidget {
     engine::StrokeCycle& m_strokes;
     engine::DrawingSurface m_surface;
     bool m_leftDown = false; // a left press came here, its release not yet
+    FramePacer m_frames{*this};
 };
 
 } // namespace canvas

@@ -3,8 +3,10 @@
 #include "engine/Units.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +26,56 @@ struct CanvasFixture {
         area.resize(1200, 1000);
         area.show();
         form->show();
+    }
+};
+
+// The paint events a widget gets and the region they cover.
+struct PaintLog : QObject {
+    int paints = 0;
+    QRegion painted;
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    bool covers(const QRect& rect) const { return (QRegion(rect) - painted).isEmpty(); }
+    // Whether every pixel of `image` other than `background` was painted.
+    bool coversInk(const QImage& image, QRgb background) const {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background && !painted.contains(QPoint(x, y)))
+                    return false;
+        return true;
+    }
+};
+
+// A canvas shown on screen with the line brush at a fixed length of about 20
+// pixels, level.
+struct DragFixture : CanvasFixture {
+    QWidget* pic = form->Picture1;
+    QRgb back = 0;
+    DragFixture() {
+        host.fields = {{engine::Field::F0L1, "300"},
+                       {engine::Field::F0L2, "0"},
+                       {engine::Field::F0A1, "0"},
+                       {engine::Field::F0A2, "0"}};
+        back = form->surface().view().pixel(0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+    }
+    // The pixels a move to `at` inks: the figure drawn there on its own.
+    QRect figureAt(QPoint at) {
+        const QImage before = form->surface().image();
+        QTest::mouseMove(pic, at);
+        const QImage after = form->surface().image();
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
     }
 };
 
@@ -137,6 +189,53 @@ class TestCanvasForm : public QObject {
         QCOMPARE(f.host.snapshots, 1);
         QCOMPARE(f.state.Drawing, nextIsPress);
         QVERIFY(inkBounds(f.form->surface().image(), back).isNull());
+    }
+
+    // Moves faster than the display's frames are repainted together, at most once a
+    // frame, and every figure of the drag reaches the screen.
+    void dragRepaintsAtMostOncePerFrame() {
+        DragFixture f;
+        QTest::mousePress(f.pic, Qt::LeftButton, {}, QPoint(100, 100));
+        PaintLog log(f.pic);
+        QElapsedTimer clock;
+        clock.start();
+        const int moves = 80;
+        for (int i = 0; i < moves; ++i) {
+            QTest::mouseMove(f.pic, QPoint(60 + 4 * i, 100 + i % 7));
+            QTest::qWait(1);
+        }
+        const qint64 frames = clock.nsecsElapsed() / f.form->Picture1->frameInterval().count() + 1;
+        QVERIFY2(log.paints <= frames,
+                 qPrintable(QStringLiteral("%1 paints in %2 frames").arg(log.paints).arg(frames)));
+        QTest::mouseRelease(f.pic, Qt::LeftButton, {}, QPoint(60 + 4 * (moves - 1), 100));
+        QCoreApplication::processEvents();
+        QVERIFY(log.coversInk(f.form->surface().image(), f.back));
+    }
+
+    // A figure drawn within a frame of the last repaint waits for the next frame,
+    // but no longer: the release paints it at once, and in a pause of the drag the
+    // next frame does.
+    void figureWaitingForTheFrameIsPainted_data() {
+        QTest::addColumn<bool>("release");
+        QTest::newRow("at the release") << true;
+        QTest::newRow("in a pause of the drag") << false;
+    }
+    void figureWaitingForTheFrameIsPainted() {
+        QFETCH(bool, release);
+        DragFixture f;
+        QTest::mousePress(f.pic, Qt::LeftButton, {}, QPoint(100, 100));
+        f.figureAt(QPoint(100, 100)); // painted at once after a quiet frame
+        QCoreApplication::processEvents();
+        PaintLog log(f.pic);
+        const QRect last = f.figureAt(QPoint(300, 200));
+        QVERIFY(!last.isEmpty());
+        if (release) {
+            QTest::mouseRelease(f.pic, Qt::LeftButton, {}, QPoint(300, 200));
+            QCoreApplication::processEvents();
+            QVERIFY(log.covers(last));
+        } else {
+            QTRY_VERIFY(log.covers(last));
+        }
     }
 
     void closingAnnouncesUnload() {
