@@ -7,7 +7,7 @@
 
 // The benchmarks' stroke host: field texts from a table, the ticked boxes and
 // fixed colours; it records nothing, so it adds next to nothing to a figure.
-class FieldHost final : public engine::StrokeHost {
+class FieldHost : public engine::StrokeHost {
   public:
     QHash<engine::Field, QString> fields;
     QSet<engine::Field> ticked;

@@ -59,12 +59,4 @@ std::optional<qint16> toBrushParam(const QString& text) {
     return qint16(rounded);
 }
 
-qint32 roundHalfEven(double value) {
-    constexpr double lo = std::numeric_limits<qint32>::min();
-    constexpr double hi = std::numeric_limits<qint32>::max();
-    if (std::isnan(value))
-        return 0;
-    return qint32(std::clamp(std::nearbyint(value), lo, hi));
-}
-
 } // namespace engine

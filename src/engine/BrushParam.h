@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -16,7 +18,23 @@ std::optional<double> toNumber(const QString& text);
 // the text is no number or the result leaves the signed 16-bit range.
 std::optional<qint16> toBrushParam(const QString& text);
 
-// Rounds to the nearest whole number, halves to even, saturating at the 32-bit range.
-qint32 roundHalfEven(double value);
+// Rounds to the nearest whole number, halves to even, saturating at the 32-bit range;
+// NaN gives 0. Inline and without the maths library: every vertex of a figure
+// rounds its y.
+inline double roundedHalfEven(double value) {
+    constexpr double lo = std::numeric_limits<qint32>::min();
+    constexpr double hi = std::numeric_limits<qint32>::max();
+    if (!(value >= lo))
+        return std::isnan(value) ? 0.0 : lo;
+    if (value >= hi)
+        return hi;
+    // Adding and taking away 2^52 leaves the whole number the default rounding
+    // mode gives, halves to even.
+    constexpr double shift = 4503599627370496.0;
+    return value >= 0 ? (value + shift) - shift : (value - shift) + shift;
+}
+inline qint32 roundHalfEven(double value) {
+    return qint32(roundedHalfEven(value));
+}
 
 } // namespace engine

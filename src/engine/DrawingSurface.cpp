@@ -46,11 +46,6 @@ double DrawingSurface::scaleWidth() const {
     return m_image.width() * m_unitsPerPixel.x();
 }
 
-QPointF DrawingSurface::toPixels(QPointF point) const {
-    return QPointF((point.x() - m_origin.x()) / m_unitsPerPixel.x(),
-                   (point.y() - m_origin.y()) / m_unitsPerPixel.y());
-}
-
 QPointF DrawingSurface::toUnits(QPointF pixels) const {
     return QPointF(pixels.x() * m_unitsPerPixel.x() + m_origin.x(),
                    pixels.y() * m_unitsPerPixel.y() + m_origin.y());

@@ -58,7 +58,10 @@ class DrawingSurface {
     void setScaleMode(ScaleMode mode);
     ScaleMode scaleMode() const { return m_mode; }
     double scaleWidth() const; // the surface's width in current units
-    QPointF toPixels(QPointF point) const;
+    QPointF toPixels(QPointF point) const {
+        return QPointF((point.x() - m_origin.x()) / m_unitsPerPixel.x(),
+                       (point.y() - m_origin.y()) / m_unitsPerPixel.y());
+    }
     QPointF toUnits(QPointF pixels) const;
     double xToPixels(double length) const; // a horizontal length, for radii
     double twipsPerPixel() const { return m_twipsPerPixel; }

@@ -5,6 +5,7 @@
 #include "engine/DrawingSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -337,11 +338,19 @@ void DrawingSurface::polyline(std::span<const QPointF> points, Color color) {
     if (m_image.isNull() || points.size() < 2)
         return;
     LineWriter writer(m_image, m_drawWidth, color);
+    // The points go to pixels a block at a time, ahead of the lines: conversions
+    // that do not wait for each other overlap.
+    std::array<QPointF, 256> to;
     QPointF from = toPixels(points[0]);
-    for (size_t i = 1; i < points.size(); ++i) {
-        const QPointF to = toPixels(points[i]);
-        writer.segment(from, to);
-        from = to;
+    for (size_t done = 1; done < points.size();) {
+        const size_t n = std::min(to.size(), points.size() - done);
+        for (size_t i = 0; i < n; ++i)
+            to[i] = toPixels(points[done + i]);
+        for (size_t i = 0; i < n; ++i) {
+            writer.segment(from, to[i]);
+            from = to[i];
+        }
+        done += n;
     }
     markDirty(writer.dirty());
 }

@@ -40,38 +40,68 @@ void captureFigure(BrushContext& context, Field sides, Field size1, Field size2,
 // plus i turns of StepRad, is drawn in the main colour of that moment, and its far
 // end (X2, Y2), y rounded half to even, becomes the anchor. Edges of one colour
 // go to the surface together, in their order; finish() draws what is left.
+//
+// The indices are taken a block at a time: the cosines and sines of a block,
+// which do not depend on each other, are worked out ahead of the chain of
+// vertices, which then waits only on its additions.
 class EdgeChain {
   public:
     EdgeChain(BrushContext& context, qint16 length, float tiltDegrees)
         : m_context(context), m_length(length), m_tilt(units::Pi / 180 * tiltDegrees) {}
 
     void operator()(double i) {
-        DrawState& s = m_context.state;
-        const double theta = m_tilt + i * s.StepRad;
-        s.X2 = s.X1 + m_length * std::cos(theta);
-        s.Y2 = roundHalfEven(s.Y1 + m_length * std::sin(theta));
-        const Color color = m_context.host.mainColor();
-        if (m_count == 0 || color != m_color || m_count == Capacity) {
-            finish();
-            m_points[m_count++] = QPointF(float(s.X1), float(s.Y1));
-            m_color = color;
-        }
-        m_points[m_count++] = QPointF(float(s.X2), float(s.Y2));
-        s.X1 = s.X2;
-        s.Y1 = s.Y2;
+        m_indices[m_pending++] = i;
+        if (m_pending == Capacity)
+            walk();
     }
     void finish() {
-        if (m_count > 1)
-            m_context.surface.polyline(std::span(m_points.data(), m_count), m_color);
-        m_count = 0;
+        walk();
+        draw();
     }
 
   private:
     static constexpr size_t Capacity = 256;
 
+    void walk() {
+        DrawState& s = m_context.state;
+        for (size_t j = 0; j < m_pending; ++j) {
+            const double theta = m_tilt + m_indices[j] * s.StepRad;
+            m_cos[j] = std::cos(theta);
+            m_sin[j] = std::sin(theta);
+        }
+        double x1 = s.X1, y1 = s.Y1;
+        for (size_t j = 0; j < m_pending; ++j) {
+            const double x2 = x1 + m_length * m_cos[j];
+            const double y2 = roundedHalfEven(y1 + m_length * m_sin[j]);
+            s.X1 = x1;
+            s.Y1 = qint32(y1);
+            s.X2 = x2;
+            s.Y2 = qint32(y2);
+            const Color color = m_context.host.mainColor();
+            if (m_count == 0 || color != m_color || m_count == Capacity) {
+                draw();
+                m_points[m_count++] = QPointF(float(x1), float(y1));
+                m_color = color;
+            }
+            m_points[m_count++] = QPointF(float(x2), float(y2));
+            x1 = x2;
+            y1 = y2;
+        }
+        s.X1 = x1;
+        s.Y1 = qint32(y1);
+        m_pending = 0;
+    }
+    void draw() {
+        if (m_count > 1)
+            m_context.surface.polyline(std::span(m_points.data(), m_count), m_color);
+        m_count = 0;
+    }
+
     BrushContext& m_context;
     double m_length;
     double m_tilt; // radians
+    std::array<double, Capacity> m_indices, m_cos, m_sin;
+    size_t m_pending = 0;
     std::array<QPointF, Capacity> m_points;
     size_t m_count = 0;
     Color m_color;
