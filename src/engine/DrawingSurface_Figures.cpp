@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 
 namespace engine {
@@ -34,20 +35,21 @@ struct Pixels {
         if (x0 <= x1)
             fill(bits + y * stride + x0, x1 - x0 + 1, ink);
     }
-    // n > 0 pixels from `at`. Short runs, as most rows of a wide line are, go as
-    // two stores that may overlap, which costs less than a loop.
+    // n > 0 pixels from `at`, with stores only: the first and last four of up to
+    // eight, which may overlap; three single pixels for fewer than four; four at a
+    // time beyond eight. Nothing is read back, so a row never waits on the stores
+    // of the row or figure before.
     static void fill(quint32* at, int n, quint32 ink) {
-        if (n >= 4 && n <= 8) {
-            const quint32 four[4] = {ink, ink, ink, ink};
-            std::memcpy(at, four, sizeof four);
-            std::memcpy(at + n - 4, four, sizeof four);
-        } else if (n >= 2 && n < 4) {
-            const quint32 two[2] = {ink, ink};
-            std::memcpy(at, two, sizeof two);
-            std::memcpy(at + n - 2, two, sizeof two);
-        } else {
-            std::fill(at, at + n, ink);
+        if (n < 4) {
+            at[0] = ink;
+            at[n >> 1] = ink;
+            at[n - 1] = ink;
+            return;
         }
+        const __m128i four = _mm_set1_epi32(int(ink));
+        for (int i = 0; i + 4 < n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + n - 4), four);
     }
     // Every eighth pixel of x0..x1 in row y, those whose x leaves `phase` modulo 8.
     void everyEighth(int y, int x0, int x1, int phase, quint32 ink) const {
@@ -69,6 +71,17 @@ int clampedInt(double value, int lo, int hi) {
     return int(std::clamp(value, double(lo), double(hi)));
 }
 
+// floor and ceil of a value well inside the int range, without the maths library:
+// a line's ends and rows need them for every segment.
+int floorOf(double value) {
+    const int whole = int(value); // towards zero
+    return whole - (double(whole) > value);
+}
+int ceilOf(double value) {
+    const int whole = int(value);
+    return whole + (double(whole) < value);
+}
+
 // The first whole number strictly above, and the last strictly below, `value`
 // held near 0..limit first, so that nothing overflows; without the maths
 // library, for they run once per row of a wide line.
@@ -79,6 +92,39 @@ int lastBelow(double value, int limit) {
     const double held = std::clamp(value, -1.0, limit + 1.0);
     const int whole = int(held + 1.0) - 1; // floor(held)
     return whole == held ? whole - 1 : whole;
+}
+
+// firstAbove(lo[i]) and lastBelow(hi[i]) for the rows i < n of a wide line into
+// x0 and x1, two rows at a time, and an empty span (x1 < x0) for a row that
+// misses the line (lo < hi false, NaN too). The same sums as the single forms.
+void spanEnds(const double* lo, const double* hi, int n, int limit, int* x0, int* x1) {
+    const __m128d minusTwo = _mm_set1_pd(-2.0), minusOne = _mm_set1_pd(-1.0);
+    const __m128d two = _mm_set1_pd(2.0), one = _mm_set1_pd(1.0);
+    const __m128d loLimit = _mm_set1_pd(double(limit)), hiLimit = _mm_set1_pd(limit + 1.0);
+    const __m128i ones = _mm_set1_epi32(1);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128d l = _mm_loadu_pd(lo + i), h = _mm_loadu_pd(hi + i);
+        const __m128d heldLo = _mm_min_pd(_mm_max_pd(l, minusTwo), loLimit);
+        const __m128i first = _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldLo, two)), ones);
+        const __m128d heldHi = _mm_min_pd(_mm_max_pd(h, minusOne), hiLimit);
+        const __m128i whole = _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldHi, one)), ones);
+        // -1 in each 32-bit lane whose whole number equals its value, else 0.
+        const __m128i exact =
+            _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), heldHi)),
+                              _MM_SHUFFLE(3, 3, 2, 0));
+        const __m128i missed =
+            _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpnlt_pd(l, h)), _MM_SHUFFLE(3, 3, 2, 0));
+        // A missed row ends before it starts.
+        const __m128i last = _mm_or_si128(_mm_andnot_si128(missed, _mm_add_epi32(whole, exact)),
+                                          _mm_and_si128(missed, _mm_sub_epi32(first, ones)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(x0 + i), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(x1 + i), last);
+    }
+    for (; i < n; ++i) {
+        x0[i] = firstAbove(lo[i], limit);
+        x1[i] = lo[i] < hi[i] ? lastBelow(hi[i], limit) : x0[i] - 1;
+    }
 }
 
 // Clips the segment a-b to `box` (Liang-Barsky); false when nothing of it is inside
@@ -113,7 +159,7 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& box) {
 }
 
 QPoint devicePoint(QPointF p) {
-    return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5)));
+    return QPoint(floorOf(p.x() + 0.5), floorOf(p.y() + 0.5));
 }
 
 // A one-pixel line from a to b, both ends included (Bresenham). The pixels do not
@@ -163,17 +209,40 @@ struct OutlineSide {
     double slope;      // of the straight edge, x per row; unused when y2 == y1
 
     // x at the rows first .. first + n - 1 into `x`; NaN where a row misses the
-    // outline. The three parts go in three plain loops.
+    // outline. The three parts go in three plain loops, two rows at a time.
     void trace(int first, int n, double* x) const {
-        int i = 0;
-        const int arcEnd = std::clamp(int(std::ceil(y1)) - first, 0, n); // rows above y1
-        for (; i < arcEnd; ++i)
-            x[i] = arc(ax, ay, first + i);
-        const int edgeEnd = y2 > y1 ? std::clamp(int(std::floor(y2)) - first + 1, i, n) : i;
-        for (; i < edgeEnd; ++i)
+        const int arcEnd = std::clamp(ceilOf(y1) - first, 0, n); // rows above y1
+        const int edgeEnd = y2 > y1 ? std::clamp(floorOf(y2) - first + 1, arcEnd, n) : arcEnd;
+        arc(ax, ay, first, 0, arcEnd, x);
+        edge(first, arcEnd, edgeEnd, x);
+        arc(bx, by, first, edgeEnd, n, x);
+    }
+    // x[i] for i in begin..end-1 on the straight edge.
+    void edge(int first, int begin, int end, double* x) const {
+        int i = begin;
+        const __m128d from = _mm_set1_pd(x1), top = _mm_set1_pd(y1), per = _mm_set1_pd(slope);
+        for (__m128d rows = _mm_setr_pd(first + i, first + i + 1.0); i + 2 <= end;
+             i += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0)))
+            _mm_storeu_pd(x + i, _mm_add_pd(from, _mm_mul_pd(_mm_sub_pd(rows, top), per)));
+        for (; i < end; ++i)
             x[i] = x1 + (first + i - y1) * slope;
-        for (; i < n; ++i)
-            x[i] = arc(bx, by, first + i);
+    }
+    // x[i] for i in begin..end-1 on the arc of the disc around (cx, cy).
+    void arc(double cx, double cy, int first, int begin, int end, double* x) const {
+        int i = begin;
+        const __m128d centreX = _mm_set1_pd(cx), centreY = _mm_set1_pd(cy);
+        const __m128d radius2 = _mm_set1_pd(r2), side = _mm_set1_pd(sign);
+        const __m128d missed = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
+        for (__m128d rows = _mm_setr_pd(first + i, first + i + 1.0); i + 2 <= end;
+             i += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0))) {
+            const __m128d e = _mm_sub_pd(rows, centreY);
+            const __m128d q = _mm_sub_pd(radius2, _mm_mul_pd(e, e));
+            const __m128d on = _mm_add_pd(centreX, _mm_mul_pd(side, _mm_sqrt_pd(q)));
+            const __m128d inside = _mm_cmpgt_pd(q, _mm_setzero_pd());
+            _mm_storeu_pd(x + i, _mm_or_pd(_mm_and_pd(inside, on), _mm_andnot_pd(inside, missed)));
+        }
+        for (; i < end; ++i)
+            x[i] = arc(cx, cy, first + i);
     }
     double arc(double cx, double cy, double y) const {
         const double e = y - cy, q = r2 - e * e;
@@ -211,14 +280,23 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
     }
     constexpr int Block = 64;
     double lo[Block], hi[Block];
+    int x0[Block], x1[Block];
     for (int first = top; first <= bottom; first += Block) {
         const int n = std::min(Block, bottom - first + 1);
         left.trace(first, n, lo);
         right.trace(first, n, hi);
-        for (int i = 0; i < n; ++i)
-            if (lo[i] < hi[i]) // false for NaN too: the row misses the line
-                px.span<Clipped>(first + i, firstAbove(lo[i], px.width), lastBelow(hi[i], px.width),
-                                 ink);
+        if (Clipped) {
+            for (int i = 0; i < n; ++i)
+                if (lo[i] < hi[i]) // false for NaN too: the row misses the line
+                    px.span(first + i, firstAbove(lo[i], px.width), lastBelow(hi[i], px.width),
+                            ink);
+            continue;
+        }
+        spanEnds(lo, hi, n, px.width, x0, x1);
+        quint32* row = px.bits + first * px.stride;
+        for (int i = 0; i < n; ++i, row += px.stride)
+            if (x1[i] >= x0[i])
+                Pixels::fill(row + x0[i], x1[i] - x0[i] + 1, ink);
     }
 }
 
@@ -240,7 +318,9 @@ class LineWriter {
         }
         const QPoint pa = devicePoint(a), pb = devicePoint(b);
         const int reach = m_width / 2 + 1; // what the pen covers beyond the ends, and more
-        const QRect bounds = QRect(pa, pb).normalized().adjusted(-reach, -reach, reach, reach);
+        const QRect bounds(
+            QPoint(std::min(pa.x(), pb.x()) - reach, std::min(pa.y(), pb.y()) - reach),
+            QPoint(std::max(pa.x(), pb.x()) + reach, std::max(pa.y(), pb.y()) + reach));
         const bool inside = m_px.contains(bounds.left(), bounds.top()) &&
                             m_px.contains(bounds.right(), bounds.bottom());
         if (m_width > 1)
