@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 
 namespace bench {
 
@@ -20,6 +21,7 @@ struct Times {
 // the median of repetitions where there are some, else the one run.
 class SideBySideReporter final : public benchmark::ConsoleReporter {
   public:
+    SideBySideReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -1,12 +1,20 @@
-// Cost of one text-brush press (with its release) for a tilted 22-character line,
-// and the process memory across 10 000 presses, which shows any font left behind.
+// Cost of one text-brush press with its release, which takes the undo snapshot,
+// for a tilted 22-character line: the very first press of the run, which loads
+// the font, then presses with the font loaded, beside QPainter writing the same
+// line; and the process memory across 10 000 presses, which shows any font left
+// behind.
 #include "FieldHost.h"
 #include "QtBenchmarkMain.h"
+#include "SideBySide.h"
+#include "document/UndoForm.h"
+#include "document/UndoHistory.h"
 #include "engine/FontLayer.h"
 #include "engine/FontNames.h"
 #include "engine/StrokeCycle.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <unistd.h>
@@ -20,12 +28,23 @@ class ZeroRandom final : public engine::RandomSource {
     float next() override { return 0; }
 };
 
-struct TextRig {
+// The benchmarks' host whose release takes the snapshot of a real undo history.
+class SnapshotHost final : public FieldHost {
+  public:
+    document::UndoHistory* undo = nullptr;
+    void undoSnapshot() override { undo->UndoSnapshot(); }
+};
+
+// A 667-pixel canvas in pixels with the text brush.
+struct TextRig : document::UndoHost {
     engine::DrawState state;
-    FieldHost host;
+    SnapshotHost host;
     ZeroRandom random;
     engine::StrokeCycle strokes{state, random, host};
     engine::DrawingSurface surface{15.0};
+    document::UndoForm undoWindow;
+    QAction undoAction_;
+    document::UndoHistory undo{*this};
     int step = 0;
 
     TextRig() {
@@ -38,16 +57,25 @@ struct TextRig {
         };
         host.main = engine::Color::rgb(200, 0, 0);
         host.sub = engine::Color::rgb(255, 255, 255);
+        host.undo = &undo;
         surface.setPixelSize(QSize(667, 667));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
         state.BrushType = engine::BrushKind::Text;
     }
-    // One click at the next of a few places on the canvas.
-    void click() {
+    engine::DrawingSurface& canvasSurface() override { return surface; }
+    void canvasChanged() override {}
+    document::UndoForm& undoForm() override { return undoWindow; }
+    QAction& undoAction() override { return undoAction_; }
+
+    // The next of a few places on the canvas.
+    QPointF next() {
         step = (step + 1) % 64;
-        const float x = 100.0f + float(step * 7 % 300);
-        const float y = 300.0f + float(step * 13 % 300);
-        strokes.mouseDown(engine::LeftButton, surface, x, y);
+        return QPointF(100.0 + step * 7 % 300, 300.0 + step * 13 % 300);
+    }
+    // One click there.
+    void click() {
+        const QPointF at = next();
+        strokes.mouseDown(engine::LeftButton, surface, float(at.x()), float(at.y()));
         strokes.mouseUp(engine::LeftButton);
     }
 };
@@ -59,18 +87,60 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void BM_TextPress(benchmark::State& st, const char* tilt, bool vertical, const char* font) {
+// The first press of the run: nothing has loaded the font yet.
+void BM_TextFirstPress(benchmark::State& st) {
     TextRig rig;
-    rig.host.fields[Field::Combo4] = QString::fromUtf8(font);
-    rig.host.fields[Field::Text19] = tilt;
-    if (vertical)
-        rig.host.ticked.insert(Field::Check3);
-    rig.click(); // first use loads the font
     for (auto _ : st) {
         rig.click();
         benchmark::DoNotOptimize(rig.surface.takeDirty());
     }
-    rig.surface.endPainting();
+}
+
+void textPress(const char* name, const char* tilt, bool vertical, const char* font) {
+    const auto engineBody = [=](benchmark::State& st) {
+        TextRig rig;
+        rig.host.fields[Field::Combo4] = QString::fromUtf8(font);
+        rig.host.fields[Field::Text19] = tilt;
+        if (vertical)
+            rig.host.ticked.insert(Field::Check3);
+        rig.click(); // loads the font, as the first press of a run does
+        for (auto _ : st) {
+            rig.click();
+            benchmark::DoNotOptimize(rig.surface.takeDirty());
+        }
+        rig.surface.endPainting();
+    };
+    // QPainter writing the same line (or column) in the same family and size,
+    // turned about its top left, on the same canvas, and the same undo snapshot
+    // after it.
+    const auto qpainterBody = [=](benchmark::State& st) {
+        TextRig rig;
+        QFont face(QString::fromUtf8(font));
+        face.setPointSizeF(20);
+        const QString text = rig.host.fields.value(Field::Text17);
+        const double degrees = QString::fromLatin1(tilt).toDouble();
+        for (auto _ : st) {
+            const QPointF at = rig.next();
+            {
+                QImage& canvas = const_cast<QImage&>(rig.surface.view());
+                QPainter painter(&canvas);
+                painter.setFont(face);
+                painter.setPen(QColor(200, 0, 0));
+                painter.translate(at);
+                painter.rotate(-degrees);
+                const QFontMetricsF metrics(face);
+                if (!vertical) {
+                    painter.drawText(QPointF(0, metrics.ascent()), text);
+                } else { // one character a line
+                    for (qsizetype i = 0; i < text.size(); ++i)
+                        painter.drawText(QPointF(0, metrics.ascent() + i * metrics.lineSpacing()),
+                                         QString(text[i]));
+                }
+            }
+            rig.undo.UndoSnapshot();
+        }
+    };
+    bench::sideBySide(std::string("text press ") + name, engineBody, {{"drawText", qpainterBody}});
 }
 
 // 10 000 presses after a warm-up: the growth of the resident set and the fonts
@@ -93,12 +163,16 @@ void BM_TextPressMemory(benchmark::State& st) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_TextPress, tilted30, "30", false, "ＭＳ Ｐゴシック");
-BENCHMARK_CAPTURE(BM_TextPress, tilted30_installed_family, "30", false, "IPAPGothic");
-BENCHMARK_CAPTURE(BM_TextPress, upright, "0", false, "ＭＳ Ｐゴシック");
-BENCHMARK_CAPTURE(BM_TextPress, tilted30_vertical, "30", true, "ＭＳ Ｐゴシック");
-BENCHMARK(BM_TextPressMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFirstPress)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return runBenchmarksInQt<QGuiApplication>(argc, argv, engine::installFallbackFontSubstitutions);
+    textPress("tilted30", "30", false, "ＭＳ Ｐゴシック");
+    textPress("tilted30 installed family", "30", false, "IPAPGothic");
+    textPress("upright", "0", false, "ＭＳ Ｐゴシック");
+    textPress("tilted30 vertical", "30", true, "ＭＳ Ｐゴシック");
+    benchmark::RegisterBenchmark("BM_TextPressMemory", BM_TextPressMemory)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return runBenchmarksInQt<QApplication>(argc, argv, engine::installFallbackFontSubstitutions,
+                                           &bench::sideBySideReporter());
 }
