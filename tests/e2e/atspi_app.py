@@ -300,13 +300,25 @@ class App:
         self.x.xdotool("windowraise", window)
         self.x.xdotool("windowfocus", "--sync", window)
 
-    def type_text(self, node, text):
+    def type_text(self, node, text, attempts=3):
         """Replaces a field's text as a user would: a click into it, select
-        all, delete, then `text` typed key by key (any Unicode text)."""
-        self.click(node)
-        self.x.xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
-        if text:
-            self.x.xdotool("type", "--delay", "20", text)
+        all, delete, then `text` typed key by key (any Unicode text), until
+        the field holds exactly `text`. xdotool types a character missing from
+        the keyboard map by remapping a spare key for a moment; on a loaded
+        machine the program may read that key after the map is restored and
+        get another character, so a field that ends up different is typed
+        again rather than taken as the program's fault."""
+        for _ in range(attempts):
+            self.click(node)
+            self.x.xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+            if text:
+                self.x.xdotool("type", "--delay", "20", text)
+            try:
+                wait_until(lambda: self.text(node) == text, f"the text {text!r}", timeout=3)
+                return
+            except CaseFailed:
+                pass
+        raise CaseFailed(f"typing {text!r} left {self.text(node)!r} in the field")
 
     def key(self, *keys):
         self.x.xdotool("key", "--delay", "30", *keys)
