@@ -17,6 +17,15 @@ void ToolWindowStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
+QRect ToolWindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                      SubControl subControl, const QWidget* widget) const {
+    const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control != CC_TitleBar || subControl != SC_TitleBarLabel)
+        return rect;
+    const QRect icon = QProxyStyle::subControlRect(control, option, SC_TitleBarSysMenu, widget);
+    return icon.isValid() ? rect.united(icon) : rect;
+}
+
 QStyle::SubControl ToolWindowStyle::hitTestComplexControl(ComplexControl control,
                                                           const QStyleOptionComplex* option,
                                                           const QPoint& position,

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <memory>
 
@@ -96,6 +97,22 @@ QStringList cutTexts(QMdiSubWindow& window) {
                        .arg(drawn.room.width());
     }
     return cut;
+}
+
+// How many pixels wide the dark text of a caption is drawn, left of the close
+// box, on the inactive caption's light background.
+int captionTextWidth(QMdiSubWindow& window) {
+    const QImage image = window.grab().toImage();
+    const int captionBottom = window.widget()->geometry().top();
+    const int closeBoxLeft = window.width() - captionBottom;
+    int left = closeBoxLeft, right = -1;
+    for (int y = 0; y < captionBottom; ++y)
+        for (int x = 0; x < closeBoxLeft; ++x)
+            if (qGray(image.pixel(x, y)) < 96) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
 }
 
 } // namespace
@@ -182,6 +199,22 @@ class TestLayout : public QObject {
     }
 
     // Each settings frame as its brush shows it, the palette and the canvas.
+    // A caption too long for its window is cut, but the room of the icon the
+    // tool windows do not show goes to the title: the narrow palette shows the
+    // beginning of its name, not an ellipsis alone.
+    void narrowCaptionShowsTheBeginningOfItsTitle() {
+        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
+        const auto main = startedShell(printer);
+        main->canvasForm().activateWindow();
+        QMdiSubWindow& palette = main->paletteForm();
+        const int ellipsis = palette.fontMetrics().horizontalAdvance(QChar(0x2026));
+        const int width = captionTextWidth(palette);
+        QVERIFY2(width > ellipsis + 4,
+                 qPrintable(QStringLiteral("%1 px of caption text, %2 px an ellipsis")
+                                .arg(width)
+                                .arg(ellipsis)));
+    }
+
     void textsAreShownWhole_data() {
         QTest::addColumn<int>("brush");
         for (int brush = 0; brush < engine::BrushCount; ++brush)
