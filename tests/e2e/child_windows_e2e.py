@@ -22,10 +22,13 @@ def caption_of(app, title):
 def no_menu_at_the_caption_left(title):
     def case(app):
         _, (x, y, _, height) = caption_of(app, title)
-        # The caption's left end shows the caption's own colour only, row by row.
+        # The caption's left end shows the caption's own colour, row by row, and
+        # at most the start of a dark title drawn over it: nothing lighter, as the
+        # program's icon with its white and yellow would be.
         band = app.screenshot((x + 4, y + 4, 20, height - 6))
-        mixed = [j for j, row in enumerate(band) if len(set(row)) > 1]
-        expect(not mixed, f"something is drawn at the caption's left, rows {mixed[:5]}")
+        lighter = [j for j, row in enumerate(band) if any(
+            any(c > b + 2 for c, b in zip(pixel, max(set(row), key=row.count))) for pixel in row)]
+        expect(not lighter, f"something is drawn at the caption's left, rows {lighter[:5]}")
         below = (x, y + height, 200, 150)
         before = app.screenshot(below)
         app.x.xdotool("mousemove", x + 12, y + height // 2)
