@@ -85,10 +85,9 @@ Files& files() {
     return shared;
 }
 
-// Open onto a canvas that already shows a picture of that size. With `held`
-// something else (the undo history, say) holds the picture Open replaces, so
-// the new one cannot reuse its pixels and takes fresh pages.
-void openOntoCanvas(benchmark::State& state, bool held) {
+// Open onto a canvas that already shows a picture of that size. The new
+// picture is decoded into fresh pages, then copied into the canvas's image.
+void BM_Open(benchmark::State& state) {
     Canvas canvas;
     NoDialog dialog;
     CountedMessages messages;
@@ -96,20 +95,11 @@ void openOntoCanvas(benchmark::State& state, bool held) {
     const QString path = files().path("open.bmp");
     commands.openNamed(path);
     for (auto _ : state) {
-        const QImage holder = held ? canvas.surface.picture() : QImage();
         commands.openNamed(path);
         benchmark::DoNotOptimize(canvas.surface.view().constBits());
     }
     if (canvas.surface.picture().isNull())
         state.SkipWithError("open failed");
-}
-
-void BM_Open(benchmark::State& state) {
-    openOntoCanvas(state, false);
-}
-
-void BM_OpenFreshPages(benchmark::State& state) {
-    openOntoCanvas(state, true);
 }
 
 // Maps the file and passes over it: `pass` gets the mapped bytes.
@@ -132,7 +122,7 @@ template <typename Pass> void mapAndPass(benchmark::State& state, Pass&& pass) {
 }
 
 // The floor of Open: the file mapped and each of its pixels passed once into
-// a 32-bit picture of its size that is already there, as the canvas's is.
+// a 32-bit picture of its size that is already there, its pages written before.
 void BM_OpenFloor(benchmark::State& state) {
     QImage target(kSide, kSide, QImage::Format_RGB32);
     target.fill(0);
@@ -210,8 +200,6 @@ void printRatios(const MedianReporter& report) {
                     time->second / base->second);
     };
     row("Open of a 24-bit BMP / mmap + one pass into a picture", "BM_Open", "BM_OpenFloor");
-    row("Open, the old picture held elsewhere / mmap + one pass into a picture",
-        "BM_OpenFreshPages", "BM_OpenFloor");
     row("Open of a 24-bit BMP / mmap + reading it only", "BM_Open", "BM_OpenReadOnly");
     row("Save / write + fdatasync of the same bytes", "BM_Save", "BM_SaveFloor");
 }
@@ -221,7 +209,6 @@ void printRatios(const MedianReporter& report) {
 BENCHMARK(BM_OpenReadOnly)->Apply(configure);
 BENCHMARK(BM_OpenFloor)->Apply(configure);
 BENCHMARK(BM_Open)->Apply(configure);
-BENCHMARK(BM_OpenFreshPages)->Apply(configure);
 BENCHMARK(BM_SaveFloor)->Apply(configure);
 BENCHMARK(BM_Save)->Apply(configure);
 

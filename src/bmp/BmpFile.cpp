@@ -125,16 +125,13 @@ QImage refuse(QString* reason, const QString& why) {
     return QImage();
 }
 
-QImage decodeBmp(std::span<const std::uint8_t> file, const PictureBuffer& buffer, QString* reason) {
+QImage decodeBmp(std::span<const std::uint8_t> file, QString* reason) {
     BmpDecoder decoder(file);
     if (!decoder.isValid())
         return refuse(reason, QString::fromStdString(decoder.error()));
 
-    const QSize size(decoder.width(), decoder.height());
-    const QImage::Format format = decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    QImage image = buffer ? buffer(size, format) : QImage();
-    if (image.size() != size || image.format() != format || !image.isDetached())
-        image = newImage(size.width(), size.height(), format);
+    QImage image = newImage(decoder.width(), decoder.height(),
+                            decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return refuse(reason, QStringLiteral("not enough memory for the image"));
     decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
@@ -147,16 +144,16 @@ QImage decodeBmp(std::span<const std::uint8_t> file, const PictureBuffer& buffer
 QImage readBmp(const QByteArray& bytes, QString* reason) {
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                std::size_t(bytes.size())),
-                     {}, reason);
+                     reason);
 }
 
-QImage readBmpFile(const QString& path, const PictureBuffer& buffer, QString* reason) {
+QImage readBmpFile(const QString& path, QString* reason) {
     const MappedFile file(path, kMaxBmpFileBytes);
     if (!file.isOpen())
         return refuse(reason, QStringLiteral("not a readable regular file of a possible size"));
     QImage image;
     if (!file.guardedRead(
-            [&](std::span<const std::uint8_t> bytes) { image = decodeBmp(bytes, buffer, reason); }))
+            [&](std::span<const std::uint8_t> bytes) { image = decodeBmp(bytes, reason); }))
         return refuse(reason, QStringLiteral("the file shrank while it was read"));
     return image;
 }

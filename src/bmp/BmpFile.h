@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-
 class QIODevice;
 
 namespace bmp {
@@ -17,18 +15,12 @@ namespace bmp {
 // pixels out, otherwise Format_RGB32.
 QImage readBmp(const QByteArray& bytes, QString* reason = nullptr);
 
-// Supplies the pixels a picture of `size` and `format` is decoded into: an
-// image of that size and format that nothing else holds, to be overwritten,
-// or a null image for a fresh one. Asked only once the file has been checked.
-using PictureBuffer = std::function<QImage(QSize size, QImage::Format format)>;
-
 // Reads the BMP file at `path`: the one way the program opens a picture file,
 // from the file dialog and from the command line alike. Only a regular file
 // of at most kMaxBmpFileBytes is read, mapped rather than copied, and nothing
 // waits on a FIFO, socket or device. A null image for anything else, for a
 // file readBmp refuses, and for one that shrinks while it is read.
-QImage readBmpFile(const QString& path, const PictureBuffer& buffer = {},
-                   QString* reason = nullptr);
+QImage readBmpFile(const QString& path, QString* reason = nullptr);
 
 // Larger than any BMP the reader accepts (256 MiB of 32-bit pixels stored at
 // 64 bits, plus headers and palette); bigger files are refused unread.

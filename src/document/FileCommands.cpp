@@ -22,19 +22,12 @@ bool FileCommands::openNamed(const QString& path) {
 }
 
 bool FileCommands::load(const QString& path) {
-    engine::DrawingSurface& surface = m_canvas.canvasSurface();
-    // The picture being replaced lends its pixels to the new one when nothing
-    // else holds them. Should the file then fail to read (it shrank under the
-    // read), the canvas shows what it showed, without a background picture.
-    const QImage picture = bmp::readBmpFile(path, [&surface](QSize size, QImage::Format format) {
-        const QImage& old = surface.picture();
-        return old.size() == size && old.format() == format && old.isDetached()
-                   ? surface.takePicture()
-                   : QImage();
-    });
+    // The new picture is decoded into pixels of its own: a file that fails
+    // halfway through the read leaves the canvas's background picture whole.
+    const QImage picture = bmp::readBmpFile(path);
     if (picture.isNull())
         return false;
-    surface.setPicture(picture);
+    m_canvas.canvasSurface().setPicture(picture);
     m_canvas.canvasChanged();
     return true;
 }

@@ -13,7 +13,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <utility>
 
 namespace engine {
 
@@ -84,9 +83,6 @@ class DrawingSurface {
     // background colour plus the picture; a non-empty one gives the surface its size.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
-    // Takes the background picture out, leaving none, without repainting: the
-    // image stays as it is. Lets the next picture reuse the pixels.
-    QImage takePicture() { return std::exchange(m_picture, QImage()); }
 
     // A copy of the persistent image.
     QImage image();

@@ -4,6 +4,7 @@
 #include "document/FileCommands.h"
 #include "document/SaveFailure.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,13 +12,32 @@
 #include <QTest>
 #include <csignal>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 using document::FileCommands;
+
+namespace {
+
+// The file to cut down to its headers once Open has mapped it, or none.
+QString g_cutShortOnceMapped;
+
+} // namespace
+
+// Open maps the file and then tells the kernel it will be read in order; the
+// file cut short at that moment is one that shrinks under the read, after its
+// headers have been checked. Every call goes on to the kernel.
+extern "C" int madvise(void* address, size_t length, int advice) noexcept {
+    if (advice == MADV_SEQUENTIAL && !g_cutShortOnceMapped.isEmpty())
+        QFile::resize(std::exchange(g_cutShortOnceMapped, QString()), 14 + 40);
+    return int(syscall(SYS_madvise, address, length, advice));
+}
 
 namespace {
 
@@ -80,6 +100,24 @@ bool hasLatinBesidesPath(const QString& message, const QString& path) {
         .contains(QRegularExpression("[A-Za-z]"));
 }
 
+// An RLE8 picture of `size` whose first run is longer than a row.
+QByteArray overrunningRle(QSize size) {
+    const QByteArray runs = QByteArray::fromHex("ff00"
+                                                "0001"); // 255 pixels, end
+    const quint32 dataOffset = 14 + 40 + 2 * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(dataOffset + runs.size()) << quint32(0) << dataOffset;
+    out << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1) << quint16(8)
+        << quint32(1) << quint32(runs.size()) << quint32(3780) << quint32(3780) << quint32(2)
+        << quint32(0);
+    out << quint32(0x00ff0000) << quint32(0x0000ff00); // red, green
+    out.writeRawData(runs.constData(), int(runs.size()));
+    return bytes;
+}
+
 QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -131,8 +169,8 @@ class TestFileCommands : public QObject {
         QVERIFY(f.messages.texts.isEmpty());
     }
 
-    // A second Open of the same size may reuse the first picture's pixels,
-    // but never those of a picture something else still holds.
+    // A second Open of the same size never writes into the first picture's
+    // pixels, whether or not something else still holds them.
     void secondOpenLeavesHeldPicturesAlone_data() {
         QTest::addColumn<bool>("held");
         QTest::newRow("first picture held elsewhere") << true;
@@ -226,6 +264,40 @@ class TestFileCommands : public QObject {
         f.commands.open();
         QCOMPARE(f.canvas.surface.image(), before);
         QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // A file of the shown picture's size and format that fails only once its
+    // pixels are being read leaves both images of the canvas as they were:
+    // setting the background colour still brings the picture back.
+    void failedOpenKeepsTheBackgroundPicture_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("run overrunning the picture") << "overrun";
+        QTest::newRow("file cut short under the read") << "cut short";
+    }
+    void failedOpenKeepsTheBackgroundPicture() {
+        QFETCH(QString, failure);
+        const QSize size(100, 100); // pixels beyond the first page of the file
+        Files f;
+        f.writePicture("b.bmp", Qt::blue, size);
+        if (failure == "overrun") {
+            QFile file(f.path("x.bmp"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(overrunningRle(size));
+        } else {
+            f.writePicture("x.bmp", Qt::green, size);
+        }
+        QVERIFY(f.commands.openNamed(f.path("b.bmp")));
+        f.canvas.stroke(5);
+        const QImage before = f.canvas.surface.image();
+        if (failure == "cut short")
+            g_cutShortOnceMapped = f.path("x.bmp");
+
+        QVERIFY(!f.commands.openNamed(f.path("x.bmp")));
+        QVERIFY(g_cutShortOnceMapped.isEmpty()); // cut after the mapping, if at all
+        QCOMPARE(f.canvas.surface.image(), before);
+        QCOMPARE(f.canvas.surface.picture(), f.read("b.bmp"));
+        f.canvas.surface.setBackColor(engine::Color::rgb(255, 255, 255));
+        QCOMPARE(f.canvas.surface.image().pixel(10, 5), qRgb(0, 0, 255));
     }
 
     // A file named at start-up opens as if confirmed in the dialog: the next
