@@ -49,7 +49,8 @@ class BmpDecoder {
     bool hasAlpha() const { return m_hasAlpha; }
 
     // Writes height() rows of width() pixels, row y at pixels + y * stride.
-    // Returns false only for an invalid decoder.
+    // Returns false for an invalid decoder, or for an RLE stream that no longer
+    // holds together because its bytes changed since the decoder checked them.
     bool decode(std::uint32_t* pixels, std::size_t stride);
 
   private:

@@ -134,8 +134,12 @@ QImage decodeBmp(std::span<const std::uint8_t> file, QString* reason) {
                             decoder.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return refuse(reason, QStringLiteral("not enough memory for the image"));
-    decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
-                   std::size_t(image.bytesPerLine()) / 4);
+    // The file is mapped, not copied: another program may rewrite it between the
+    // check and the decoding, and a stream that no longer holds together then
+    // fails here rather than showing half a picture.
+    if (!decoder.decode(reinterpret_cast<std::uint32_t*>(image.bits()),
+                        std::size_t(image.bytesPerLine()) / 4))
+        return refuse(reason, QStringLiteral("the file changed while it was read"));
     return image;
 }
 

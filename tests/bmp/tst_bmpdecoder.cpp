@@ -150,6 +150,7 @@ class TestBmpDecoder : public QObject {
     void bitFieldScaling_data();
     void bitFieldScaling();
     void honoursStride();
+    void rleChangedAfterTheCheckFails();
     void headerVariant_data();
     void headerVariant();
 };
@@ -315,6 +316,20 @@ void TestBmpDecoder::honoursStride() {
         for (std::size_t x = std::size_t(decoder.width()); x < stride; ++x)
             QCOMPARE(row[x], kUntouched);
     }
+}
+
+// The decoder reads the bytes it was given twice, to check and to decode; a
+// stream rewritten in between (a mapped file another program changes) must not
+// pass for a whole picture.
+void TestBmpDecoder::rleChangedAfterTheCheckFails() {
+    QByteArray file = rle8File(4, 2, QByteArray::fromHex("0400 0000 0401 0001"));
+    BmpDecoder decoder(
+        std::span(reinterpret_cast<const std::uint8_t*>(file.data()), std::size_t(file.size())));
+    QVERIFY(decoder.isValid());
+    std::vector<std::uint32_t> pixels(8);
+    QVERIFY(decoder.decode(pixels.data(), 4));
+    file[file.size() - 4] = char(5); // the second run now passes the row's end
+    QVERIFY(!decoder.decode(pixels.data(), 4));
 }
 
 // Valid files with one field patched or their end cut: what other readers
