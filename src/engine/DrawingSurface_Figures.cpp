@@ -10,6 +10,8 @@
 #include <cstring>
 #include <emmintrin.h>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -198,6 +200,68 @@ template <bool Clipped> void thinLine(const Pixels& px, QPoint a, QPoint b, quin
     }
 }
 
+// What the wide lines of one polyline have inked so far, as one run of pixels per
+// image row: a later line writes only what lies outside the run. All lines of a
+// polyline have the same ink, so the pixels left out already hold it and the
+// image ends as it would have; the thousands of edges of a star that cross at
+// its centre write most pixels once instead of thousands of times. Rows are
+// made ready as the lines reach them, so a short polyline on a tall image pays
+// only for the rows it touches.
+class InkedRows {
+  public:
+    explicit InkedRows(int height) : m_runs(new Run[size_t(std::max(height, 1))]) {}
+
+    // Rows top..bottom of the image are about to be inked.
+    void reach(int top, int bottom) {
+        if (m_top > m_bottom) {
+            clear(top, bottom);
+            m_top = top;
+            m_bottom = bottom;
+            return;
+        }
+        if (top < m_top) {
+            clear(top, m_top - 1);
+            m_top = top;
+        }
+        if (bottom > m_bottom) {
+            clear(m_bottom + 1, bottom);
+            m_bottom = bottom;
+        }
+    }
+    // Inks pixels x0..x1 of image row y, which starts at `row`, bar those inked
+    // there before; x0 <= x1, both on the image, y one of the rows reached.
+    void span(quint32* row, int y, int x0, int x1, quint32 ink) {
+        Run& run = m_runs[y];
+        if (x0 >= run.left && x1 <= run.right)
+            return;
+        if (x1 + 1 < run.left || x0 > run.right + 1) { // apart: the newest run is kept
+            Pixels::fill(row + x0, x1 - x0 + 1, ink);
+            run = {x0, x1};
+            return;
+        }
+        if (x0 < run.left) {
+            Pixels::fill(row + x0, run.left - x0, ink);
+            run.left = x0;
+        }
+        if (x1 > run.right) {
+            Pixels::fill(row + run.right + 1, x1 - run.right, ink);
+            run.right = x1;
+        }
+    }
+
+  private:
+    struct Run {
+        int left, right;
+    };
+    void clear(int top, int bottom) {
+        constexpr int Far = 1 << 30; // an empty run apart from every span
+        for (int y = top; y <= bottom; ++y)
+            m_runs[y] = {Far, -Far};
+    }
+    std::unique_ptr<Run[]> m_runs;
+    int m_top = 0, m_bottom = -1;
+};
+
 // One side of a wide line's outline, as x over the rows: the arc of the disc
 // around the upper end above y1, the straight edge from y1 to y2, then the arc of
 // the disc around the lower end. `sign` is -1 for the left side, +1 for the right.
@@ -254,9 +318,9 @@ struct OutlineSide {
 // lie closer than width / 2 to the segment. For an even width the segment runs
 // through pixel corners, half a pixel right of and below a and b, so that it
 // covers whole rows and columns evenly. Unless `Clipped`, every pixel of it must
-// lie on the image.
+// lie on the image. With `inked`, pixels it holds are not written again.
 template <bool Clipped>
-void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
+void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, InkedRows* inked) {
     if (a.y() > b.y() || (a.y() == b.y() && a.x() > b.x()))
         std::swap(a, b); // a is the upper end; a level line runs to the right
     const double shift = width % 2 == 0 ? 0.5 : 0.0;
@@ -278,6 +342,8 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
         top = std::max(top, 0);
         bottom = std::min(bottom, px.height - 1);
     }
+    if (inked && top <= bottom)
+        inked->reach(top, bottom);
     constexpr int Block = 64;
     double lo[Block], hi[Block];
     int x0[Block], x1[Block];
@@ -286,17 +352,26 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
         left.trace(first, n, lo);
         right.trace(first, n, hi);
         if (Clipped) {
-            for (int i = 0; i < n; ++i)
-                if (lo[i] < hi[i]) // false for NaN too: the row misses the line
-                    px.span(first + i, firstAbove(lo[i], px.width), lastBelow(hi[i], px.width),
-                            ink);
+            for (int i = 0; i < n; ++i) {
+                if (!(lo[i] < hi[i])) // NaN too: the row misses the line
+                    continue;
+                const int from = std::max(firstAbove(lo[i], px.width), 0);
+                const int to = std::min(lastBelow(hi[i], px.width), px.width - 1);
+                if (from > to)
+                    continue;
+                const int y = first + i;
+                quint32* row = px.bits + y * px.stride;
+                inked ? inked->span(row, y, from, to, ink)
+                      : Pixels::fill(row + from, to - from + 1, ink);
+            }
             continue;
         }
         spanEnds(lo, hi, n, px.width, x0, x1);
         quint32* row = px.bits + first * px.stride;
         for (int i = 0; i < n; ++i, row += px.stride)
             if (x1[i] >= x0[i])
-                Pixels::fill(row + x0[i], x1[i] - x0[i] + 1, ink);
+                inked ? inked->span(row, first + i, x0[i], x1[i], ink)
+                      : Pixels::fill(row + x0[i], x1[i] - x0[i] + 1, ink);
     }
 }
 
@@ -305,10 +380,14 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink) {
 // that cannot touch the image cost a few comparisons.
 class LineWriter {
   public:
-    LineWriter(QImage& image, int width, Color color)
+    // With `manyLines`, the wide lines of the call leave out the pixels the ones
+    // before them inked.
+    LineWriter(QImage& image, int width, Color color, bool manyLines = false)
         : m_px(pixelsOf(image)), m_width(width), m_ink(color.resolve().rgb()),
           m_box(-(width + 2.0), -(width + 2.0), image.width() + 2 * (width + 2.0),
-                image.height() + 2 * (width + 2.0)) {}
+                image.height() + 2 * (width + 2.0)),
+          m_inked(manyLines && width > 1 ? std::make_optional<InkedRows>(image.height())
+                                         : std::nullopt) {}
 
     // A segment between two device points.
     void segment(QPointF a, QPointF b) {
@@ -324,8 +403,8 @@ class LineWriter {
         const bool inside = m_px.contains(bounds.left(), bounds.top()) &&
                             m_px.contains(bounds.right(), bounds.bottom());
         if (m_width > 1)
-            inside ? wideLine<false>(m_px, pa, pb, m_width, m_ink)
-                   : wideLine<true>(m_px, pa, pb, m_width, m_ink);
+            inside ? wideLine<false>(m_px, pa, pb, m_width, m_ink, inked())
+                   : wideLine<true>(m_px, pa, pb, m_width, m_ink, inked());
         else
             inside ? thinLine<false>(m_px, pa, pb, m_ink) : thinLine<true>(m_px, pa, pb, m_ink);
         m_dirty.push(bounds);
@@ -334,6 +413,7 @@ class LineWriter {
     QRect dirty() const { return m_dirty.rect(); }
 
   private:
+    InkedRows* inked() { return m_inked ? &*m_inked : nullptr; }
     bool inBox(QPointF p) const {
         return p.x() >= m_box.left() && p.x() <= m_box.right() && p.y() >= m_box.top() &&
                p.y() <= m_box.bottom();
@@ -364,6 +444,7 @@ class LineWriter {
     quint32 m_ink;
     QRectF m_box;
     Bounds m_dirty;
+    std::optional<InkedRows> m_inked;
 };
 
 // The interior pixels x0..x1 of row y of a circle in `fillStyle`. The hatches
@@ -417,7 +498,7 @@ void DrawingSurface::line(QPointF from, QPointF to, Color color) {
 void DrawingSurface::polyline(std::span<const QPointF> points, Color color) {
     if (m_image.isNull() || points.size() < 2)
         return;
-    LineWriter writer(m_image, m_drawWidth, color);
+    LineWriter writer(m_image, m_drawWidth, color, true);
     // The points go to pixels a block at a time, ahead of the lines: conversions
     // that do not wait for each other overlap.
     std::array<QPointF, 256> to;
