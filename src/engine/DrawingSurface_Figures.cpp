@@ -73,60 +73,42 @@ int clampedInt(double value, int lo, int hi) {
     return int(std::clamp(value, double(lo), double(hi)));
 }
 
-// floor and ceil of a value well inside the int range, without the maths library:
-// a line's ends and rows need them for every segment.
+// floor of a value well inside the int range, without the maths library: the
+// line's ends need it for every segment.
 int floorOf(double value) {
     const int whole = int(value); // towards zero
     return whole - (double(whole) > value);
 }
-int ceilOf(double value) {
-    const int whole = int(value);
-    return whole + (double(whole) < value);
-}
 
-// The first whole number strictly above, and the last strictly below, `value`
-// held near 0..limit first, so that nothing overflows; without the maths
-// library, for they run once per row of a wide line.
-int firstAbove(double value, int limit) {
-    return int(std::clamp(value, -2.0, double(limit)) + 2.0) - 1; // floor(value) + 1
-}
-int lastBelow(double value, int limit) {
-    const double held = std::clamp(value, -1.0, limit + 1.0);
-    const int whole = int(held + 1.0) - 1; // floor(held)
-    return whole == held ? whole - 1 : whole;
-}
-
-// firstAbove(lo[i]) and lastBelow(hi[i]) for the rows i < n of a wide line into
-// x0 and x1, two rows at a time, and an empty span (x1 < x0) for a row that
-// misses the line (lo < hi false, NaN too). The same sums as the single forms.
-void spanEnds(const double* lo, const double* hi, int n, int limit, int* x0, int* x1) {
-    const __m128d minusTwo = _mm_set1_pd(-2.0), minusOne = _mm_set1_pd(-1.0);
-    const __m128d two = _mm_set1_pd(2.0), one = _mm_set1_pd(1.0);
-    const __m128d loLimit = _mm_set1_pd(double(limit)), hiLimit = _mm_set1_pd(limit + 1.0);
+// The pixel columns two rows of a wide line cover, from the outline's x on their
+// left (`lo`) and right (`hi`): the first whole number strictly above lo and the
+// last strictly below hi, each held near 0..limit first so that nothing
+// overflows; a row that misses the line (lo < hi false, NaN too) ends before it
+// starts. Without the maths library, for it runs for every row.
+struct SpanPair {
+    int first[2], last[2];
+};
+[[gnu::always_inline]] inline SpanPair spanPair(__m128d lo, __m128d hi, int limit) {
     const __m128i ones = _mm_set1_epi32(1);
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        const __m128d l = _mm_loadu_pd(lo + i), h = _mm_loadu_pd(hi + i);
-        const __m128d heldLo = _mm_min_pd(_mm_max_pd(l, minusTwo), loLimit);
-        const __m128i first = _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldLo, two)), ones);
-        const __m128d heldHi = _mm_min_pd(_mm_max_pd(h, minusOne), hiLimit);
-        const __m128i whole = _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldHi, one)), ones);
-        // -1 in each 32-bit lane whose whole number equals its value, else 0.
-        const __m128i exact =
-            _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), heldHi)),
-                              _MM_SHUFFLE(3, 3, 2, 0));
-        const __m128i missed =
-            _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpnlt_pd(l, h)), _MM_SHUFFLE(3, 3, 2, 0));
-        // A missed row ends before it starts.
-        const __m128i last = _mm_or_si128(_mm_andnot_si128(missed, _mm_add_epi32(whole, exact)),
-                                          _mm_and_si128(missed, _mm_sub_epi32(first, ones)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(x0 + i), first);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(x1 + i), last);
-    }
-    for (; i < n; ++i) {
-        x0[i] = firstAbove(lo[i], limit);
-        x1[i] = lo[i] < hi[i] ? lastBelow(hi[i], limit) : x0[i] - 1;
-    }
+    const __m128d heldLo = _mm_min_pd(_mm_max_pd(lo, _mm_set1_pd(-2.0)), _mm_set1_pd(limit));
+    // floor(held) + 1
+    const __m128i first =
+        _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldLo, _mm_set1_pd(2.0))), ones);
+    const __m128d heldHi = _mm_min_pd(_mm_max_pd(hi, _mm_set1_pd(-1.0)), _mm_set1_pd(limit + 1.0));
+    // floor(held)
+    const __m128i whole =
+        _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(heldHi, _mm_set1_pd(1.0))), ones);
+    // -1 in each 32-bit lane whose whole number equals its value, else 0.
+    const __m128i exact = _mm_shuffle_epi32(
+        _mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), heldHi)), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i missed =
+        _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpnlt_pd(lo, hi)), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i last = _mm_or_si128(_mm_andnot_si128(missed, _mm_add_epi32(whole, exact)),
+                                      _mm_and_si128(missed, _mm_sub_epi32(first, ones)));
+    SpanPair ends;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(ends.first), first);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(ends.last), last);
+    return ends;
 }
 
 // Clips the segment a-b to `box` (Liang-Barsky); false when nothing of it is inside
@@ -269,48 +251,33 @@ struct OutlineSide {
     double ax, ay, bx, by; // the upper and the lower end
     double r2;             // squared radius of the end discs
     double sign;
-    double y1, y2, x1; // the straight edge: from (x1, y1) down to y2
-    double slope;      // of the straight edge, x per row; unused when y2 == y1
+    double y1, edgeEnd, x1; // the straight edge: from (x1, y1) down to edgeEnd
+    double slope;           // of the straight edge, x per row; unused without an edge
 
-    // x at the rows first .. first + n - 1 into `x`; NaN where a row misses the
-    // outline. The three parts go in three plain loops, two rows at a time.
-    void trace(int first, int n, double* x) const {
-        const int arcEnd = std::clamp(ceilOf(y1) - first, 0, n); // rows above y1
-        const int edgeEnd = y2 > y1 ? std::clamp(floorOf(y2) - first + 1, arcEnd, n) : arcEnd;
-        arc(ax, ay, first, 0, arcEnd, x);
-        edge(first, arcEnd, edgeEnd, x);
-        arc(bx, by, first, edgeEnd, n, x);
-    }
-    // x[i] for i in begin..end-1 on the straight edge.
-    void edge(int first, int begin, int end, double* x) const {
-        int i = begin;
-        const __m128d from = _mm_set1_pd(x1), top = _mm_set1_pd(y1), per = _mm_set1_pd(slope);
-        for (__m128d rows = _mm_setr_pd(first + i, first + i + 1.0); i + 2 <= end;
-             i += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0)))
-            _mm_storeu_pd(x + i, _mm_add_pd(from, _mm_mul_pd(_mm_sub_pd(rows, top), per)));
-        for (; i < end; ++i)
-            x[i] = x1 + (first + i - y1) * slope;
-    }
-    // x[i] for i in begin..end-1 on the arc of the disc around (cx, cy).
-    void arc(double cx, double cy, int first, int begin, int end, double* x) const {
-        int i = begin;
-        const __m128d centreX = _mm_set1_pd(cx), centreY = _mm_set1_pd(cy);
-        const __m128d radius2 = _mm_set1_pd(r2), side = _mm_set1_pd(sign);
-        const __m128d missed = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
-        for (__m128d rows = _mm_setr_pd(first + i, first + i + 1.0); i + 2 <= end;
-             i += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0))) {
-            const __m128d e = _mm_sub_pd(rows, centreY);
-            const __m128d q = _mm_sub_pd(radius2, _mm_mul_pd(e, e));
-            const __m128d on = _mm_add_pd(centreX, _mm_mul_pd(side, _mm_sqrt_pd(q)));
-            const __m128d inside = _mm_cmpgt_pd(q, _mm_setzero_pd());
-            _mm_storeu_pd(x + i, _mm_or_pd(_mm_and_pd(inside, on), _mm_andnot_pd(inside, missed)));
-        }
-        for (; i < end; ++i)
-            x[i] = arc(cx, cy, first + i);
-    }
-    double arc(double cx, double cy, double y) const {
-        const double e = y - cy, q = r2 - e * e;
-        return q > 0 ? cx + sign * std::sqrt(q) : std::numeric_limits<double>::quiet_NaN();
+    // x at the two rows `rows`; NaN where a row misses the outline. A row above
+    // y1 is on the upper arc, one from y1 to y2 on the edge when there is one, any
+    // other on the lower arc. Two rows on the edge, by far the most, skip the arc.
+    [[gnu::always_inline]] __m128d at(__m128d rows) const {
+        const __m128d top = _mm_set1_pd(y1);
+        const __m128d edgeX =
+            _mm_add_pd(_mm_set1_pd(x1), _mm_mul_pd(_mm_sub_pd(rows, top), _mm_set1_pd(slope)));
+        const __m128d onEdge =
+            _mm_and_pd(_mm_cmpge_pd(rows, top), _mm_cmple_pd(rows, _mm_set1_pd(edgeEnd)));
+        if (_mm_movemask_pd(onEdge) == 3)
+            return edgeX;
+        const __m128d upper = _mm_cmplt_pd(rows, top);
+        const __m128d cx =
+            _mm_or_pd(_mm_and_pd(upper, _mm_set1_pd(ax)), _mm_andnot_pd(upper, _mm_set1_pd(bx)));
+        const __m128d cy =
+            _mm_or_pd(_mm_and_pd(upper, _mm_set1_pd(ay)), _mm_andnot_pd(upper, _mm_set1_pd(by)));
+        const __m128d e = _mm_sub_pd(rows, cy);
+        const __m128d q = _mm_sub_pd(_mm_set1_pd(r2), _mm_mul_pd(e, e));
+        const __m128d on = _mm_add_pd(cx, _mm_mul_pd(_mm_set1_pd(sign), _mm_sqrt_pd(q)));
+        const __m128d inside = _mm_cmpgt_pd(q, _mm_setzero_pd());
+        const __m128d arcX =
+            _mm_or_pd(_mm_and_pd(inside, on),
+                      _mm_andnot_pd(inside, _mm_set1_pd(std::numeric_limits<double>::quiet_NaN())));
+        return _mm_or_pd(_mm_and_pd(onEdge, edgeX), _mm_andnot_pd(onEdge, arcX));
     }
 };
 
@@ -333,45 +300,42 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, Inke
     // right); a point takes the one of a level line.
     const double nx = length > 0 ? -dy / length : 0.0, ny = length > 0 ? dx / length : 1.0;
     const double slope = dy > 0 ? dx / dy : 0.0;
-    const OutlineSide left{ax,   ay,          bx,          by,          r * r,
-                           -1.0, ay + r * ny, by + r * ny, ax + r * nx, slope};
-    const OutlineSide right{ax,  ay,          bx,          by,          r * r,
-                            1.0, ay - r * ny, by - r * ny, ax - r * nx, slope};
+    // Each side's straight edge runs from y1 down to y2; a line whose y1 is not
+    // above its y2 (a level one) has none.
+    const auto edgeEnd = [](double y1, double y2) {
+        return y2 > y1 ? y2 : -std::numeric_limits<double>::infinity();
+    };
+    const double leftY1 = ay + r * ny, leftY2 = by + r * ny;
+    const double rightY1 = ay - r * ny, rightY2 = by - r * ny;
+    const OutlineSide left{ax,          ay,   bx, by, r * r, -1.0, leftY1, edgeEnd(leftY1, leftY2),
+                           ax + r * nx, slope};
+    const OutlineSide right{
+        ax, ay, bx, by, r * r, 1.0, rightY1, edgeEnd(rightY1, rightY2), ax - r * nx, slope};
     int top = a.y() - width / 2, bottom = b.y() + width / 2;
     if (Clipped) {
         top = std::max(top, 0);
         bottom = std::min(bottom, px.height - 1);
     }
-    if (inked && top <= bottom)
+    if (top > bottom)
+        return;
+    if (inked)
         inked->reach(top, bottom);
-    constexpr int Block = 64;
-    double lo[Block], hi[Block];
-    int x0[Block], x1[Block];
-    for (int first = top; first <= bottom; first += Block) {
-        const int n = std::min(Block, bottom - first + 1);
-        left.trace(first, n, lo);
-        right.trace(first, n, hi);
+    const auto ink1 = [&](int y, int x0, int x1) {
         if (Clipped) {
-            for (int i = 0; i < n; ++i) {
-                if (!(lo[i] < hi[i])) // NaN too: the row misses the line
-                    continue;
-                const int from = std::max(firstAbove(lo[i], px.width), 0);
-                const int to = std::min(lastBelow(hi[i], px.width), px.width - 1);
-                if (from > to)
-                    continue;
-                const int y = first + i;
-                quint32* row = px.bits + y * px.stride;
-                inked ? inked->span(row, y, from, to, ink)
-                      : Pixels::fill(row + from, to - from + 1, ink);
-            }
-            continue;
+            x0 = std::max(x0, 0);
+            x1 = std::min(x1, px.width - 1);
         }
-        spanEnds(lo, hi, n, px.width, x0, x1);
-        quint32* row = px.bits + first * px.stride;
-        for (int i = 0; i < n; ++i, row += px.stride)
-            if (x1[i] >= x0[i])
-                inked ? inked->span(row, first + i, x0[i], x1[i], ink)
-                      : Pixels::fill(row + x0[i], x1[i] - x0[i] + 1, ink);
+        if (x0 > x1)
+            return;
+        quint32* row = px.bits + y * px.stride;
+        inked ? inked->span(row, y, x0, x1, ink) : Pixels::fill(row + x0, x1 - x0 + 1, ink);
+    };
+    __m128d rows = _mm_setr_pd(top, top + 1.0);
+    for (int y = top; y <= bottom; y += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0))) {
+        const SpanPair ends = spanPair(left.at(rows), right.at(rows), px.width);
+        ink1(y, ends.first[0], ends.last[0]);
+        if (y < bottom)
+            ink1(y + 1, ends.first[1], ends.last[1]);
     }
 }
 
