@@ -191,10 +191,14 @@ template <bool Clipped> void thinLine(const Pixels& px, QPoint a, QPoint b, quin
 // only for the rows it touches.
 class InkedRows {
   public:
-    explicit InkedRows(int height) : m_runs(new Run[size_t(std::max(height, 1))]) {}
+    // One more row than the image has, so that two rows can be looked at from the
+    // last one.
+    explicit InkedRows(int height)
+        : m_below(new double[size_t(height) + 1]), m_above(new double[size_t(height) + 1]) {}
 
-    // Rows top..bottom of the image are about to be inked.
+    // Rows top..bottom + 1 of the image are about to be looked at.
     void reach(int top, int bottom) {
+        ++bottom;
         if (m_top > m_bottom) {
             clear(top, bottom);
             m_top = top;
@@ -210,37 +214,45 @@ class InkedRows {
             m_bottom = bottom;
         }
     }
+    // Whether rows y and y + 1 have inked, or miss, every pixel strictly between
+    // the outline's x on their left (`lo`) and right (`hi`).
+    bool holdBoth(int y, __m128d lo, __m128d hi) const {
+        const __m128d held = _mm_and_pd(_mm_cmpge_pd(lo, _mm_loadu_pd(&m_below[y])),
+                                        _mm_cmple_pd(hi, _mm_loadu_pd(&m_above[y])));
+        return _mm_movemask_pd(_mm_or_pd(held, _mm_cmpnlt_pd(lo, hi))) == 3;
+    }
     // Inks pixels x0..x1 of image row y, which starts at `row`, bar those inked
     // there before; x0 <= x1, both on the image, y one of the rows reached.
     void span(quint32* row, int y, int x0, int x1, quint32 ink) {
-        Run& run = m_runs[y];
-        if (x0 >= run.left && x1 <= run.right)
+        const int left = int(m_below[y]) + 1, right = int(m_above[y]) - 1;
+        if (x0 >= left && x1 <= right)
             return;
-        if (x1 + 1 < run.left || x0 > run.right + 1) { // apart: the newest run is kept
+        if (x1 + 1 < left || x0 > right + 1) { // apart: the newest run is kept
             Pixels::fill(row + x0, x1 - x0 + 1, ink);
-            run = {x0, x1};
+            keep(y, x0, x1);
             return;
         }
-        if (x0 < run.left) {
-            Pixels::fill(row + x0, run.left - x0, ink);
-            run.left = x0;
-        }
-        if (x1 > run.right) {
-            Pixels::fill(row + run.right + 1, x1 - run.right, ink);
-            run.right = x1;
-        }
+        if (x0 < left)
+            Pixels::fill(row + x0, left - x0, ink);
+        if (x1 > right)
+            Pixels::fill(row + right + 1, x1 - right, ink);
+        keep(y, std::min(x0, left), std::max(x1, right));
     }
 
   private:
-    struct Run {
-        int left, right;
-    };
+    // The run of row y is x0..x1: the pixels strictly between x0 - 1 and x1 + 1.
+    void keep(int y, int x0, int x1) {
+        m_below[y] = x0 - 1;
+        m_above[y] = x1 + 1;
+    }
     void clear(int top, int bottom) {
         constexpr int Far = 1 << 30; // an empty run apart from every span
         for (int y = top; y <= bottom; ++y)
-            m_runs[y] = {Far, -Far};
+            keep(y, Far, -Far);
     }
-    std::unique_ptr<Run[]> m_runs;
+    // Per row, the run of pixels inked as the x a line's outline must not go
+    // below on the left or above on the right for it to add nothing.
+    std::unique_ptr<double[]> m_below, m_above;
     int m_top = 0, m_bottom = -1;
 };
 
@@ -332,7 +344,10 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, Inke
     };
     __m128d rows = _mm_setr_pd(top, top + 1.0);
     for (int y = top; y <= bottom; y += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0))) {
-        const SpanPair ends = spanPair(left.at(rows), right.at(rows), px.width);
+        const __m128d lo = left.at(rows), hi = right.at(rows);
+        if (inked && inked->holdBoth(y, lo, hi))
+            continue;
+        const SpanPair ends = spanPair(lo, hi, px.width);
         ink1(y, ends.first[0], ends.last[0]);
         if (y < bottom)
             ink1(y + 1, ends.first[1], ends.last[1]);

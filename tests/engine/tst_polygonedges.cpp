@@ -42,22 +42,39 @@ class TestPolygonEdges : public QObject {
     Q_OBJECT
   private slots:
     // A polyline leaves the pixels and the dirty rectangle of one line() per edge,
-    // for chains running on and off the surface, in twips.
+    // for chains running on and off the surface, in twips; and for chains of many
+    // edges crossing each other in a small patch, as a star's do, on the surface
+    // or over its corner, where the lines of a polyline leave out what the ones
+    // before them inked.
     void polylineMatchesSingleLines_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("seed");
+        QTest::addColumn<QRectF>("patch"); // where the chain's points lie
+        QTest::addColumn<int>("points");
+        const QRectF around(-1500, -1500, 6000, 6000), centre(1000, 800, 900, 700),
+            corner(-600, -600, 1000, 1000);
         for (int width : {1, 2, 3, 4, 7})
             for (int seed : {1, 2})
-                QTest::addRow("width %d, chain %d", width, seed) << width << seed;
+                QTest::addRow("width %d, chain %d", width, seed) << width << seed << around << 80;
+        for (int width : {2, 4, 5, 9, 16, 32})
+            for (int seed : {3, 4}) {
+                QTest::addRow("width %d, crossing chain %d", width, seed)
+                    << width << seed << centre << 400;
+                QTest::addRow("width %d, crossing chain %d over the corner", width, seed)
+                    << width << seed << corner << 400;
+            }
     }
     void polylineMatchesSingleLines() {
         QFETCH(int, width);
         QFETCH(int, seed);
+        QFETCH(QRectF, patch);
+        QFETCH(int, points);
         std::mt19937 random{quint32(seed)};
-        std::uniform_real_distribution<float> along(-1500, 4500);
+        std::uniform_real_distribution<float> across(patch.left(), patch.right()),
+            down(patch.top(), patch.bottom());
         std::vector<QPointF> chain;
-        for (int i = 0; i < 80; ++i)
-            chain.emplace_back(along(random), along(random));
+        for (int i = 0; i < points; ++i)
+            chain.emplace_back(across(random), down(random));
         const Color ink = Color::rgb(10, 20, 30);
         Surface batch(DrawingSurface::ScaleMode::Twips, width);
         Surface single(DrawingSurface::ScaleMode::Twips, width);
