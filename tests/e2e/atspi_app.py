@@ -300,31 +300,30 @@ class App:
         self.x.xdotool("windowraise", window)
         self.x.xdotool("windowfocus", "--sync", window)
 
-    def type_text(self, node, text, attempts=3):
+    def type_text(self, node, text):
         """Replaces a field's text as a user would: a click into it, select
-        all, delete, then `text` typed key by key (any Unicode text), until
-        the field holds exactly `text`. xdotool types a character missing from
-        the keyboard map by remapping a spare key for a moment; on a loaded
-        machine the program may read that key after the map is restored and
-        get another character, so a field that ends up different is typed
-        again rather than taken as the program's fault."""
-        for _ in range(attempts):
-            self.click(node)
-            self.x.xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
-            if text:
-                self.x.xdotool("type", "--delay", "20", text)
-            try:
-                wait_until(lambda: self.text(node) == text, f"the text {text!r}", timeout=3)
-                return
-            except CaseFailed:
-                pass
-        raise CaseFailed(f"typing {text!r} left {self.text(node)!r} in the field")
+        all, delete, then `text`. ASCII text is typed key by key. Other text
+        (full-width digits, kana, kanji) reaches a field from the input method
+        as one committed string, so it is committed through the field's
+        editable text: xdotool could only fake such keys by remapping a spare
+        key for a moment, and on a loaded machine the program reads that key
+        before or after the remapping and gets another character."""
+        self.click(node)
+        self.x.xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        wait_until(lambda: self.text(node) == "", "the field to empty", timeout=3)
+        if text.isascii():
+            self.x.xdotool("type", "--delay", "20", text)
+        else:
+            node.queryEditableText().insertText(0, text, len(text))
+        wait_until(lambda: self.text(node) == text, f"the field to hold {text!r}", timeout=3)
 
     def key(self, *keys):
         self.x.xdotool("key", "--delay", "30", *keys)
 
     def drag(self, points, button=1, pause=0.03):
-        """Presses at the first point, moves through the rest and releases."""
+        """Presses at the first point, moves through the rest and releases,
+        then waits until the screen around the drag holds still: on a loaded
+        machine the program may still be drawing the last moves."""
         self.x.xdotool("mousemove", *points[0])
         self.x.xdotool("mousedown", button)
         for point in points[1:]:
@@ -332,6 +331,22 @@ class App:
             self.x.xdotool("mousemove", *point)
         time.sleep(pause)
         self.x.xdotool("mouseup", button)
+        self.hold_still(points)
+
+    def hold_still(self, points, margin=60, timeout=3):
+        """Waits, at most `timeout` seconds, until two screenshots 0.1 s apart
+        of the box around `points` grown by `margin` are the same."""
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        left, top = max(min(xs) - margin, 0), max(min(ys) - margin, 0)
+        box = (left, top, max(xs) + margin - left, max(ys) + margin - top)
+        deadline = time.monotonic() + timeout
+        last = self.screenshot(box)
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            shot = self.screenshot(box)
+            if shot == last:
+                return
+            last = shot
 
     def menu(self, *path):
         """Opens a menu of the menu bar with a real click and clicks through
