@@ -27,6 +27,13 @@ struct CanvasFixture {
         area.show();
         form->show();
     }
+    // The line brush's fields for a level line of a fixed `length` in twips.
+    void levelLine(const char* length) {
+        host.fields = {{engine::Field::F0L1, length},
+                       {engine::Field::F0L2, "0"},
+                       {engine::Field::F0A1, "0"},
+                       {engine::Field::F0A2, "0"}};
+    }
 };
 
 // The paint events a widget gets and the region they cover.
@@ -58,10 +65,7 @@ struct DragFixture : CanvasFixture {
     QWidget* pic = form->Picture1;
     QRgb back = 0;
     DragFixture() {
-        host.fields = {{engine::Field::F0L1, "300"},
-                       {engine::Field::F0L2, "0"},
-                       {engine::Field::F0A1, "0"},
-                       {engine::Field::F0A2, "0"}};
+        levelLine("300");
         back = form->surface().view().pixel(0, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&area));
     }
@@ -142,10 +146,7 @@ class TestCanvasForm : public QObject {
     // A drag with the mouse on the widget reaches the stroke cycle in canvas units.
     void dragOnPictureDrawsInCanvasUnits() {
         CanvasFixture f;
-        f.host.fields = {{engine::Field::F0L1, "1000"},
-                         {engine::Field::F0L2, "0"},
-                         {engine::Field::F0A1, "0"},
-                         {engine::Field::F0A2, "0"}};
+        f.levelLine("1000");
         QWidget* pic = f.form->Picture1;
         const QRgb back = f.form->surface().view().pixel(0, 0);
         QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 100));
@@ -170,10 +171,7 @@ class TestCanvasForm : public QObject {
     void leftReleaseThatWentElsewhereEndsTheStroke() {
         QFETCH(bool, nextIsPress);
         CanvasFixture f;
-        f.host.fields = {{engine::Field::F0L1, "1000"},
-                         {engine::Field::F0L2, "0"},
-                         {engine::Field::F0A1, "0"},
-                         {engine::Field::F0A2, "0"}};
+        f.levelLine("1000");
         QWidget* pic = f.form->Picture1;
         const QRgb back = f.form->surface().view().pixel(0, 0);
         QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 100));
