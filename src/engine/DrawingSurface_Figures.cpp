@@ -256,40 +256,81 @@ class InkedRows {
     int m_top = 0, m_bottom = -1;
 };
 
+// The half widths of a wide line's end discs, row by row: entry k is the one in
+// the row k rows below the row of the device point the disc is centred on (above
+// for a negative k), NaN where that row misses the disc. Every end disc of one
+// pen width has the same ones, so the round ends look them up instead of taking
+// a square root in every row.
+class HalfChords {
+  public:
+    // The ones of the last width asked for on this thread, made again only when
+    // the width changes: a brush draws its lines, move after move, with one pen.
+    // They stay valid until the next call.
+    static const HalfChords& of(int width) {
+        thread_local std::optional<HalfChords> last;
+        if (!last || last->m_width != width)
+            last.emplace(width);
+        return *last;
+    }
+    explicit HalfChords(int width)
+        : m_width(width), m_reach(width / 2 + 2), m_values(new double[size_t(2 * m_reach + 1)]) {
+        const double r = width / 2.0, shift = width % 2 == 0 ? 0.5 : 0.0;
+        for (int k = -m_reach; k <= m_reach; ++k) {
+            const double e = k - shift; // from the disc's centre to the row's pixel centres
+            const double q = r * r - e * e;
+            m_values[k + m_reach] = q > 0 ? std::sqrt(q) : std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    // Entries k and k + 1, for a k from -(width / 2 + 2) to width / 2 + 1.
+    __m128d pair(int k) const { return _mm_loadu_pd(&m_values[k + m_reach]); }
+    // Entry k, for a k up to width / 2 + 2; NaN for one below -(width / 2 + 2).
+    double near(int k) const { return m_values[std::max(k, -m_reach) + m_reach]; }
+
+  private:
+    int m_width, m_reach;
+    std::unique_ptr<double[]> m_values;
+};
+
 // One side of a wide line's outline, as x over the rows: the arc of the disc
 // around the upper end above y1, the straight edge from y1 to y2, then the arc of
 // the disc around the lower end. `sign` is -1 for the left side, +1 for the right.
 struct OutlineSide {
-    double ax, ay, bx, by; // the upper and the lower end
-    double r2;             // squared radius of the end discs
+    double ax, bx;  // the upper and the lower end's x
+    int aRow, bRow; // the rows of the device points the ends stand on
     double sign;
     double y1, edgeEnd, x1; // the straight edge: from (x1, y1) down to edgeEnd
     double slope;           // of the straight edge, x per row; unused without an edge
 
-    // x at the two rows `rows`; NaN where a row misses the outline. A row above
-    // y1 is on the upper arc, one from y1 to y2 on the edge when there is one, any
-    // other on the lower arc. Two rows on the edge, by far the most, skip the arc.
-    [[gnu::always_inline]] __m128d at(__m128d rows) const {
+    // x at rows y and y + 1, given as `rows` too; NaN where a row misses the
+    // outline. A row above y1 is on the upper arc, one from y1 to y2 on the edge
+    // when there is one, any other on the lower arc. Two rows on the same part of
+    // the outline, by far the most, take it without choosing per row.
+    [[gnu::always_inline]] __m128d at(int y, __m128d rows, const HalfChords& chords) const {
         const __m128d top = _mm_set1_pd(y1);
         const __m128d edgeX =
             _mm_add_pd(_mm_set1_pd(x1), _mm_mul_pd(_mm_sub_pd(rows, top), _mm_set1_pd(slope)));
         const __m128d onEdge =
             _mm_and_pd(_mm_cmpge_pd(rows, top), _mm_cmple_pd(rows, _mm_set1_pd(edgeEnd)));
-        if (_mm_movemask_pd(onEdge) == 3)
+        const int edgeLanes = _mm_movemask_pd(onEdge);
+        if (edgeLanes == 3)
             return edgeX;
         const __m128d upper = _mm_cmplt_pd(rows, top);
+        const int upperLanes = _mm_movemask_pd(upper);
+        if (upperLanes == 3)
+            return arc(ax, chords.pair(y - aRow));
+        if ((upperLanes | edgeLanes) == 0)
+            return arc(bx, chords.pair(y - bRow));
         const __m128d cx =
             _mm_or_pd(_mm_and_pd(upper, _mm_set1_pd(ax)), _mm_andnot_pd(upper, _mm_set1_pd(bx)));
-        const __m128d cy =
-            _mm_or_pd(_mm_and_pd(upper, _mm_set1_pd(ay)), _mm_andnot_pd(upper, _mm_set1_pd(by)));
-        const __m128d e = _mm_sub_pd(rows, cy);
-        const __m128d q = _mm_sub_pd(_mm_set1_pd(r2), _mm_mul_pd(e, e));
-        const __m128d on = _mm_add_pd(cx, _mm_mul_pd(_mm_set1_pd(sign), _mm_sqrt_pd(q)));
-        const __m128d inside = _mm_cmpgt_pd(q, _mm_setzero_pd());
-        const __m128d arcX =
-            _mm_or_pd(_mm_and_pd(inside, on),
-                      _mm_andnot_pd(inside, _mm_set1_pd(std::numeric_limits<double>::quiet_NaN())));
-        return _mm_or_pd(_mm_and_pd(onEdge, edgeX), _mm_andnot_pd(onEdge, arcX));
+        const __m128d half = _mm_setr_pd(chords.near(y - (upperLanes & 1 ? aRow : bRow)),
+                                         chords.near(y + 1 - (upperLanes & 2 ? aRow : bRow)));
+        return _mm_or_pd(_mm_and_pd(onEdge, edgeX), _mm_andnot_pd(onEdge, arc(cx, half)));
+    }
+    [[gnu::always_inline]] __m128d arc(__m128d cx, __m128d half) const {
+        return _mm_add_pd(cx, _mm_mul_pd(_mm_set1_pd(sign), half));
+    }
+    [[gnu::always_inline]] __m128d arc(double cx, __m128d half) const {
+        return arc(_mm_set1_pd(cx), half);
     }
 };
 
@@ -299,7 +340,8 @@ struct OutlineSide {
 // covers whole rows and columns evenly. Unless `Clipped`, every pixel of it must
 // lie on the image. With `inked`, pixels it holds are not written again.
 template <bool Clipped>
-void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, InkedRows* inked) {
+void wideLine(const Pixels& px, QPoint a, QPoint b, int width, const HalfChords& chords,
+              quint32 ink, InkedRows* inked) {
     if (a.y() > b.y() || (a.y() == b.y() && a.x() > b.x()))
         std::swap(a, b); // a is the upper end; a level line runs to the right
     const double shift = width % 2 == 0 ? 0.5 : 0.0;
@@ -319,10 +361,10 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, Inke
     };
     const double leftY1 = ay + r * ny, leftY2 = by + r * ny;
     const double rightY1 = ay - r * ny, rightY2 = by - r * ny;
-    const OutlineSide left{ax,          ay,   bx, by, r * r, -1.0, leftY1, edgeEnd(leftY1, leftY2),
+    const OutlineSide left{ax,          bx,   a.y(), b.y(), -1.0, leftY1, edgeEnd(leftY1, leftY2),
                            ax + r * nx, slope};
     const OutlineSide right{
-        ax, ay, bx, by, r * r, 1.0, rightY1, edgeEnd(rightY1, rightY2), ax - r * nx, slope};
+        ax, bx, a.y(), b.y(), 1.0, rightY1, edgeEnd(rightY1, rightY2), ax - r * nx, slope};
     int top = a.y() - width / 2, bottom = b.y() + width / 2;
     if (Clipped) {
         top = std::max(top, 0);
@@ -344,7 +386,7 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, int width, quint32 ink, Inke
     };
     __m128d rows = _mm_setr_pd(top, top + 1.0);
     for (int y = top; y <= bottom; y += 2, rows = _mm_add_pd(rows, _mm_set1_pd(2.0))) {
-        const __m128d lo = left.at(rows), hi = right.at(rows);
+        const __m128d lo = left.at(y, rows, chords), hi = right.at(y, rows, chords);
         if (inked && inked->holdBoth(y, lo, hi))
             continue;
         const SpanPair ends = spanPair(lo, hi, px.width);
@@ -365,6 +407,7 @@ class LineWriter {
         : m_px(pixelsOf(image)), m_width(width), m_ink(color.resolve().rgb()),
           m_box(-(width + 2.0), -(width + 2.0), image.width() + 2 * (width + 2.0),
                 image.height() + 2 * (width + 2.0)),
+          m_chords(width > 1 ? &HalfChords::of(width) : nullptr),
           m_inked(manyLines && width > 1 ? std::make_optional<InkedRows>(image.height())
                                          : std::nullopt) {}
 
@@ -382,8 +425,8 @@ class LineWriter {
         const bool inside = m_px.contains(bounds.left(), bounds.top()) &&
                             m_px.contains(bounds.right(), bounds.bottom());
         if (m_width > 1)
-            inside ? wideLine<false>(m_px, pa, pb, m_width, m_ink, inked())
-                   : wideLine<true>(m_px, pa, pb, m_width, m_ink, inked());
+            inside ? wideLine<false>(m_px, pa, pb, m_width, *m_chords, m_ink, inked())
+                   : wideLine<true>(m_px, pa, pb, m_width, *m_chords, m_ink, inked());
         else
             inside ? thinLine<false>(m_px, pa, pb, m_ink) : thinLine<true>(m_px, pa, pb, m_ink);
         m_dirty.push(bounds);
@@ -423,6 +466,7 @@ class LineWriter {
     quint32 m_ink;
     QRectF m_box;
     Bounds m_dirty;
+    const HalfChords* m_chords; // for a wide pen
     std::optional<InkedRows> m_inked;
 };
 

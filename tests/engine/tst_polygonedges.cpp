@@ -92,10 +92,11 @@ class TestPolygonEdges : public QObject {
 
     // A wide line is every pixel whose centre lies closer than width / 2 to the
     // segment; an even width's segment runs half a pixel right of and below the
-    // given ends. Checked against the distance itself.
+    // given ends. Checked against the distance itself, up to the widest pen, whose
+    // round ends cover the whole surface.
     void wideLineIsThePixelsWithinHalfTheWidth_data() {
         QTest::addColumn<int>("width");
-        for (int width : {2, 3, 4, 5, 6})
+        for (int width : {2, 3, 4, 5, 6, 16, 17, 32, 255})
             QTest::addRow("width %d", width) << width;
     }
     void wideLineIsThePixelsWithinHalfTheWidth() {
