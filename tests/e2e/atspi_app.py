@@ -196,15 +196,23 @@ class App:
                 return node.getState().contains(self.atspi.STATE_SHOWING) == showing
             return True
 
+        from gi.repository import GLib
+
         found = []
         stack = [top]
         while stack:
             node = stack.pop()
             if node is None:
                 continue
-            if node is not top and matches(node):
-                found.append(node)
-            stack.extend(node.getChildAtIndex(i) for i in reversed(range(node.childCount)))
+            try:
+                if node is not top and matches(node):
+                    found.append(node)
+                children = [node.getChildAtIndex(i) for i in reversed(range(node.childCount))]
+            except GLib.GError:
+                # Gone while the tree was walked: the program was still
+                # making or closing windows. Whoever waits looks again.
+                continue
+            stack.extend(children)
         return found
 
     def find(self, role=None, name=None, within=None, showing=True, timeout=10):
