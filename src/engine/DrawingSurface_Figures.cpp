@@ -281,6 +281,7 @@ class HalfChords {
             m_values[k + m_reach] = q > 0 ? std::sqrt(q) : std::numeric_limits<double>::quiet_NaN();
         }
     }
+    int width() const { return m_width; }
     // Entries k and k + 1, for a k from -(width / 2 + 2) to width / 2 + 1.
     __m128d pair(int k) const { return _mm_loadu_pd(&m_values[k + m_reach]); }
     // Entry k, for a k up to width / 2 + 2; NaN for one below -(width / 2 + 2).
@@ -334,14 +335,16 @@ struct OutlineSide {
     }
 };
 
-// A line `width` (2 or more) pixels wide with round ends: the pixels whose centres
-// lie closer than width / 2 to the segment. For an even width the segment runs
-// through pixel corners, half a pixel right of and below a and b, so that it
-// covers whole rows and columns evenly. Unless `Clipped`, every pixel of it must
-// lie on the image. With `inked`, pixels it holds are not written again.
+// A line as wide as the pen of `chords` (2 or more pixels) with round ends: the
+// pixels whose centres lie closer than width / 2 to the segment. For an even
+// width the segment runs through pixel corners, half a pixel right of and below
+// a and b, so that it covers whole rows and columns evenly. Unless `Clipped`,
+// every pixel of it must lie on the image. With `inked`, pixels it holds are not
+// written again.
 template <bool Clipped>
-void wideLine(const Pixels& px, QPoint a, QPoint b, int width, const HalfChords& chords,
-              quint32 ink, InkedRows* inked) {
+void wideLine(const Pixels& px, QPoint a, QPoint b, const HalfChords& chords, quint32 ink,
+              InkedRows* inked) {
+    const int width = chords.width();
     if (a.y() > b.y() || (a.y() == b.y() && a.x() > b.x()))
         std::swap(a, b); // a is the upper end; a level line runs to the right
     const double shift = width % 2 == 0 ? 0.5 : 0.0;
@@ -425,8 +428,8 @@ class LineWriter {
         const bool inside = m_px.contains(bounds.left(), bounds.top()) &&
                             m_px.contains(bounds.right(), bounds.bottom());
         if (m_width > 1)
-            inside ? wideLine<false>(m_px, pa, pb, m_width, *m_chords, m_ink, inked())
-                   : wideLine<true>(m_px, pa, pb, m_width, *m_chords, m_ink, inked());
+            inside ? wideLine<false>(m_px, pa, pb, *m_chords, m_ink, inked())
+                   : wideLine<true>(m_px, pa, pb, *m_chords, m_ink, inked());
         else
             inside ? thinLine<false>(m_px, pa, pb, m_ink) : thinLine<true>(m_px, pa, pb, m_ink);
         m_dirty.push(bounds);
