@@ -3,6 +3,7 @@
 
 #include "TestImages.h"
 #include "platform/Clipboard.h"
+#include "platform/ImageMime.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -50,6 +51,22 @@ bool shows(const QImage& screen, const QImage& picture) {
         }
     }
     return false;
+}
+
+// Copies `image` and waits until the X server holds it as the clipboard's.
+// A user's copy is dated by the key or click that asked for it; this process
+// has no input, so Qt dates it by the last event it has seen, which may be
+// older than another program's taking of the clipboard, and the server refuses
+// a copy dated before that. The copy is made again until an event as new has
+// arrived, as it does soon after the other program took the clipboard.
+bool copied(const QImage& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return QTest::qWaitFor(
+        [&] {
+            platform::SystemClipboard().putImage(image);
+            return qobject_cast<const platform::ImageMime*>(clipboard->mimeData()) != nullptr;
+        },
+        10000);
 }
 
 QImage solidImage(QRgb colour, QRgb markColour) {
@@ -138,7 +155,7 @@ bool TestClipboardX11::startViewer() {
 }
 
 void TestClipboardX11::copyIsOfferedAsPngAndBmp() {
-    platform::SystemClipboard().putImage(distinctPixelsImage(40, 30));
+    QVERIFY(copied(distinctPixelsImage(40, 30)));
 
     const QList<QByteArray> targets = xclipOutput({"-t", "TARGETS", "-o"}).split('\n');
     QVERIFY2(targets.contains("image/png"), targets.join(' '));
@@ -154,7 +171,7 @@ void TestClipboardX11::copyIsReadByAnotherProgram_data() {
 void TestClipboardX11::copyIsReadByAnotherProgram() {
     QFETCH(QString, target);
     const QImage picture = distinctPixelsImage(40, 30);
-    platform::SystemClipboard().putImage(picture);
+    QVERIFY(copied(picture));
 
     const QImage read = QImage::fromData(xclipOutput({"-t", target, "-o"}));
 
@@ -196,15 +213,14 @@ void TestClipboardX11::textOfAnotherProgramIsNoBitmap() {
 void TestClipboardX11::viewerShowsClipboardAndFollowsIt() {
     const QImage first = solidImage(qRgb(255, 0, 255), qRgb(0, 128, 0));
     const QImage second = solidImage(qRgb(0, 255, 255), qRgb(128, 0, 0));
-    platform::SystemClipboard clipboard;
-    clipboard.putImage(first);
+    QVERIFY(copied(first));
 
     QVERIFY(startViewer());
     QTRY_VERIFY_WITH_TIMEOUT(shows(screenshot(), first), 15000);
     QCOMPARE(QString::fromUtf8(outputOf("xdotool", {"getwindowfocus", "getwindowname"}).trimmed()),
              QString("クリップボード"));
 
-    clipboard.putImage(second);
+    QVERIFY(copied(second));
     QTRY_VERIFY_WITH_TIMEOUT(shows(screenshot(), second), 15000);
     QVERIFY(!shows(screenshot(), first));
 
