@@ -1,5 +1,6 @@
 #include "SideBySide.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <unistd.h>
@@ -10,6 +11,13 @@ namespace {
 
 // Benchmarks named "<prefix><group> pen:<width>" form a sweep over pen widths.
 const std::string SweepPrefix = "pen sweep ";
+const std::string Fastest = "fastest";
+const int SweepRepetitions = 5;
+
+struct SweepTimes {
+    std::string name;               // "<group> pen:<width>"
+    double median = 0, fastest = 0; // ns per figure
+};
 
 struct Times {
     double engine = 0; // ns per figure; 0 until measured
@@ -18,7 +26,8 @@ struct Times {
 };
 
 // The console table as usual, and every run's time kept for the side-by-side rows:
-// the median of repetitions where there are some, else the one run.
+// the median of repetitions where there are some, else the one run. A sweep's
+// rows also keep their fastest repetition.
 class SideBySideReporter final : public benchmark::ConsoleReporter {
   public:
     SideBySideReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -26,14 +35,23 @@ class SideBySideReporter final : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || !(single || median))
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            const bool median = aggregate && run.aggregate_name == "median";
+            const bool fastest = aggregate && run.aggregate_name == Fastest;
+            if (run.error_occurred || !(single || median || fastest))
                 continue;
             const std::string& name = run.run_name.function_name;
             const double runNs =
                 run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (name.rfind(SweepPrefix, 0) == 0)
-                m_sweep.emplace_back(name.substr(SweepPrefix.size()), runNs);
+            if (name.rfind(SweepPrefix, 0) == 0) {
+                const std::string row = name.substr(SweepPrefix.size());
+                if (m_sweep.empty() || m_sweep.back().name != row)
+                    m_sweep.push_back({row});
+                (fastest ? m_sweep.back().fastest : m_sweep.back().median) = runNs;
+                continue;
+            }
+            if (fastest)
+                continue;
             const size_t slash = name.rfind('/');
             if (slash == std::string::npos)
                 continue;
@@ -59,18 +77,22 @@ class SideBySideReporter final : public benchmark::ConsoleReporter {
                         human(t.qpainter).c_str(), ("(" + t.form + ")").c_str(),
                         t.engine / t.qpainter);
         }
-        // Each sweep row beside the first row of its sweep, the one-pixel pen.
-        double first = 0;
+        // Each sweep row beside the first row of its sweep, the one-pixel pen, by
+        // the median and by the fastest repetition: on a shared machine a burst
+        // of other work lifts single repetitions, rarely the fastest one.
+        SweepTimes first;
         std::string group;
-        for (const auto& [name, ns] : m_sweep) {
-            const std::string prefix = name.substr(0, name.rfind(" pen:"));
+        for (const SweepTimes& row : m_sweep) {
+            const std::string prefix = row.name.substr(0, row.name.rfind(" pen:"));
             if (prefix != group) {
                 group = prefix;
-                first = ns;
-                std::printf("\n%-40s %12s %12s\n", prefix.c_str(), "time", "/ pen 1");
+                first = row;
+                std::printf("\n%-40s %12s %8s %12s %8s\n", prefix.c_str(), "median", "/ pen 1",
+                            "fastest", "/ pen 1");
             }
-            std::printf("%-40s %12s %12.2f\n", name.substr(prefix.size() + 1).c_str(),
-                        human(ns).c_str(), ns / first);
+            std::printf("%-40s %12s %8.2f %12s %8.2f\n", row.name.substr(prefix.size() + 1).c_str(),
+                        human(row.median).c_str(), row.median / first.median,
+                        human(row.fastest).c_str(), row.fastest / first.fastest);
         }
     }
 
@@ -86,7 +108,7 @@ class SideBySideReporter final : public benchmark::ConsoleReporter {
         return text;
     }
     std::map<std::string, Times> m_times;
-    std::vector<std::pair<std::string, double>> m_sweep; // in the order they ran
+    std::vector<SweepTimes> m_sweep; // in the order they ran
 };
 
 } // namespace
@@ -95,6 +117,17 @@ void sideBySide(const std::string& figure, Body engine, Forms qpainter, benchmar
     benchmark::RegisterBenchmark((figure + "/engine").c_str(), engine)->Unit(unit);
     for (auto& [form, body] : qpainter)
         benchmark::RegisterBenchmark((figure + "/qpainter:" + form).c_str(), body)->Unit(unit);
+}
+
+void penSweep(const std::string& group, int width, Body body, benchmark::TimeUnit unit) {
+    benchmark::RegisterBenchmark((SweepPrefix + group + " pen:" + std::to_string(width)).c_str(),
+                                 std::move(body))
+        ->Unit(unit)
+        ->MinWarmUpTime(0.2) // the first width would otherwise also pay for a cold start
+        ->Repetitions(SweepRepetitions)
+        ->ComputeStatistics(Fastest, [](const std::vector<double>& times) {
+            return *std::min_element(times.begin(), times.end());
+        });
 }
 
 benchmark::BenchmarkReporter& sideBySideReporter() {

@@ -199,14 +199,11 @@ void registerFigures() {
 void registerPenSweep() {
     const Fields fields = starFields("32767", "16383");
     for (int pen = 1; pen <= 32; ++pen)
-        benchmark::RegisterBenchmark(
-            ("pen sweep star {32767/16383} side:667 pen:" + std::to_string(pen)).c_str(),
-            [=](benchmark::State& st) {
-                Stamp stamp(667, BrushKind::Star, pen, fields);
-                for (auto _ : st)
-                    stamp.move();
-            })
-            ->Unit(benchmark::kMillisecond);
+        bench::penSweep("star {32767/16383} side:667", pen, [=](benchmark::State& st) {
+            Stamp stamp(667, BrushKind::Star, pen, fields);
+            for (auto _ : st)
+                stamp.move();
+        });
 }
 
 // A figure whose N gives no edges: the move must cost next to nothing (the
