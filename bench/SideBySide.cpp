@@ -41,21 +41,18 @@ class SideBySideReporter final : public benchmark::ConsoleReporter {
             if (run.error_occurred || !(single || median || fastest))
                 continue;
             const std::string& name = run.run_name.function_name;
-            const double runNs =
+            const double ns =
                 run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (name.rfind(SweepPrefix, 0) == 0) {
                 const std::string row = name.substr(SweepPrefix.size());
                 if (m_sweep.empty() || m_sweep.back().name != row)
                     m_sweep.push_back({row});
-                (fastest ? m_sweep.back().fastest : m_sweep.back().median) = runNs;
+                (fastest ? m_sweep.back().fastest : m_sweep.back().median) = ns;
                 continue;
             }
-            if (fastest)
-                continue;
             const size_t slash = name.rfind('/');
             if (slash == std::string::npos)
                 continue;
-            const double ns = runNs;
             Times& t = m_times[name.substr(0, slash)];
             const std::string side = name.substr(slash + 1);
             if (side == "engine") {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <emmintrin.h>
 #include <limits>
 #include <memory>
