@@ -16,20 +16,20 @@
 
 namespace {
 
-constexpr int kCanvasSide = 4000;
+constexpr int CanvasSide = 4000;
 
 const QImage& canvas() {
     static const QImage image = [] {
-        QImage picture(kCanvasSide, kCanvasSide, QImage::Format_RGB32);
-        for (int y = 0; y < kCanvasSide; ++y) {
+        QImage picture(CanvasSide, CanvasSide, QImage::Format_RGB32);
+        for (int y = 0; y < CanvasSide; ++y) {
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < kCanvasSide; ++x)
+            for (int x = 0; x < CanvasSide; ++x)
                 row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
         }
         QPainter painter(&picture);
         painter.setPen(QPen(Qt::black, 9));
-        for (int i = 0; i < kCanvasSide; i += 250)
-            painter.drawEllipse(QPoint(kCanvasSide / 2, kCanvasSide / 2), i / 2, i / 3);
+        for (int i = 0; i < CanvasSide; i += 250)
+            painter.drawEllipse(QPoint(CanvasSide / 2, CanvasSide / 2), i / 2, i / 3);
         return picture;
     }();
     return image;

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int Moves = 2000;
-constexpr qint64 MoveSpacingNs = 1'000'000; // 1000 moves a second
+constexpr std::int64_t MoveSpacingNs = 1'000'000; // 1000 moves a second
 
 // Counts the paint events a widget gets.
 struct PaintCounter : QObject {
@@ -64,19 +64,19 @@ DragResult drag(shell::MainMDI& window, QWidget& picture) {
     DragResult result;
     send(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     QCoreApplication::processEvents();
-    std::vector<qint64> waiting; // the times of the moves not yet on screen
+    std::vector<std::int64_t> waiting; // the times of the moves not yet on screen
     QElapsedTimer clock;
     clock.start();
-    const auto runLoopUntil = [&](qint64 until) {
+    const auto runLoopUntil = [&](std::int64_t until) {
         do {
             const int before = counter.paints;
-            const qint64 start = clock.nsecsElapsed();
+            const std::int64_t start = clock.nsecsElapsed();
             QCoreApplication::processEvents();
             if (counter.paints == before)
                 continue;
-            const qint64 end = clock.nsecsElapsed();
+            const std::int64_t end = clock.nsecsElapsed();
             result.paintMs.push_back((end - start) / 1e6);
-            for (qint64 at : waiting)
+            for (std::int64_t at : waiting)
                 result.waitMs.push_back((end - at) / 1e6);
             waiting.clear();
         } while (clock.nsecsElapsed() < until);
@@ -84,9 +84,9 @@ DragResult drag(shell::MainMDI& window, QWidget& picture) {
     for (int i = 0; i < Moves; ++i) {
         const double angle = i * 0.05;
         const QPointF at = centre + QPointF(150 * std::cos(angle), 150 * std::sin(angle));
-        const qint64 start = clock.nsecsElapsed();
+        const std::int64_t start = clock.nsecsElapsed();
         send(QEvent::MouseMove, at, Qt::LeftButton, Qt::NoButton);
-        const qint64 end = clock.nsecsElapsed();
+        const std::int64_t end = clock.nsecsElapsed();
         result.moveMs.push_back((end - start) / 1e6);
         waiting.push_back(start);
         runLoopUntil((i + 1) * MoveSpacingNs);

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kSide = 4000;
+constexpr int Side = 4000;
 
 class NoDialog final : public platform::FileDialog {
   public:
@@ -51,7 +51,7 @@ class Canvas final : public document::CanvasAccess {
     engine::DrawingSurface surface{15.0};
     Canvas() {
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
-        surface.setPixelSize(QSize(kSide, kSide));
+        surface.setPixelSize(QSize(Side, Side));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
     }
     engine::DrawingSurface& canvasSurface() override { return surface; }
@@ -64,10 +64,10 @@ struct Files {
     QImage picture;
     QByteArray bytes;
 
-    Files() : picture(kSide, kSide, QImage::Format_RGB32) {
-        for (int y = 0; y < kSide; ++y) {
+    Files() : picture(Side, Side, QImage::Format_RGB32) {
+        for (int y = 0; y < Side; ++y) {
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < kSide; ++x)
+            for (int x = 0; x < Side; ++x)
                 row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
         }
         QBuffer buffer(&bytes);
@@ -124,12 +124,12 @@ template <typename Pass> void mapAndPass(benchmark::State& state, Pass&& pass) {
 // The floor of Open: the file mapped and each of its pixels passed once into
 // a 32-bit picture of its size that is already there, its pages written before.
 void BM_OpenFloor(benchmark::State& state) {
-    QImage target(kSide, kSide, QImage::Format_RGB32);
+    QImage target(Side, Side, QImage::Format_RGB32);
     target.fill(0);
     mapAndPass(state, [&](const std::uint8_t* file, std::size_t) {
         const std::uint8_t* pixel = file + 54;
         auto* out = reinterpret_cast<std::uint32_t*>(target.bits());
-        for (std::size_t i = 0; i < std::size_t(kSide) * kSide; ++i, pixel += 3)
+        for (std::size_t i = 0; i < std::size_t(Side) * Side; ++i, pixel += 3)
             out[i] = 0xff000000u | std::uint32_t(pixel[2]) << 16 | std::uint32_t(pixel[1]) << 8 |
                      pixel[0];
         benchmark::DoNotOptimize(out);

@@ -51,7 +51,7 @@ class Stamp {
         m_host.fields = std::move(fields);
         m_host.state = &m_state;
         m_state.BrushType = brush;
-        m_state.PenWidth = quint8(penWidth);
+        m_state.PenWidth = std::uint8_t(penWidth);
         m_surface.setPixelSize(QSize(side, side));
         m_surface.setBackColor(engine::Color::rgb(255, 255, 255));
         m_surface.setScaleMode(engine::DrawingSurface::ScaleMode::Twips);

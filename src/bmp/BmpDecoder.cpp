@@ -15,15 +15,15 @@
 namespace bmp {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t FileHeaderSize = 14;
 // Offset of the bit-field masks: right after the 40 bytes every Windows header
 // shares, whether they sit inside a longer header or follow a short one.
-constexpr std::size_t kMaskOffset = kFileHeaderSize + 40;
+constexpr std::size_t MaskOffset = FileHeaderSize + 40;
 // Writers that leave out the padding of the last row may still count it in the
 // file-size and image-size fields, so those may exceed the file by this much.
-constexpr std::size_t kRowPaddingSlack = 3;
+constexpr std::size_t RowPaddingSlack = 3;
 // 64-bit pixels hold signed fixed-point values with 13 fraction bits.
-constexpr std::uint32_t kFixedOne = 1u << 13;
+constexpr std::uint32_t FixedOne = 1u << 13;
 
 enum Compression : std::uint32_t {
     Uncompressed = 0,
@@ -57,12 +57,12 @@ constexpr std::uint32_t scaleTo8(std::uint32_t value, std::uint32_t max) {
     return std::uint32_t((std::uint64_t(value) * 255 + max / 2) / max);
 }
 
-// 8-bit sRGB values of linear-light 64-bit channel values 0..kFixedOne.
+// 8-bit sRGB values of linear-light 64-bit channel values 0..FixedOne.
 const std::vector<std::uint8_t>& linearToSrgb() {
     static const std::vector<std::uint8_t> table = [] {
-        std::vector<std::uint8_t> values(kFixedOne + 1);
-        for (std::uint32_t i = 0; i <= kFixedOne; ++i) {
-            const double linear = double(i) / kFixedOne;
+        std::vector<std::uint8_t> values(FixedOne + 1);
+        for (std::uint32_t i = 0; i <= FixedOne; ++i) {
+            const double linear = double(i) / FixedOne;
             const double encoded =
                 linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
             values[i] = std::uint8_t(std::lround(std::clamp(encoded, 0.0, 1.0) * 255));
@@ -112,7 +112,7 @@ constexpr bool contiguous(std::uint32_t mask) {
 
 std::uint32_t clampFixed(std::uint16_t raw) {
     const auto value = std::int16_t(raw);
-    return value <= 0 ? 0 : std::min(std::uint32_t(value), kFixedOne);
+    return value <= 0 ? 0 : std::min(std::uint32_t(value), FixedOne);
 }
 
 } // namespace
@@ -132,24 +132,24 @@ bool BmpDecoder::fail(std::string reason) {
 bool BmpDecoder::parse() {
     const std::size_t size = m_file.size();
     const std::uint8_t* file = m_file.data();
-    if (size < kFileHeaderSize + 4)
+    if (size < FileHeaderSize + 4)
         return fail("too short for a BMP file");
     if (file[0] != 'B' || file[1] != 'M')
         return fail("not a BMP file");
-    if (u32(file + 2) > size + kRowPaddingSlack)
+    if (u32(file + 2) > size + RowPaddingSlack)
         return fail("file is shorter than its header says");
 
-    const std::uint32_t headerSize = u32(file + kFileHeaderSize);
+    const std::uint32_t headerSize = u32(file + FileHeaderSize);
     const bool os2v1 = headerSize == 12;
     const bool os2v2 = headerSize == 16 || headerSize == 64;
     const bool windows = headerSize == 40 || headerSize == 52 || headerSize == 56 ||
                          headerSize == 108 || headerSize == 124;
     if (!os2v1 && !os2v2 && !windows)
         return fail("unknown header size");
-    if (kFileHeaderSize + headerSize > size)
+    if (FileHeaderSize + headerSize > size)
         return fail("header is cut short");
 
-    const std::uint8_t* header = file + kFileHeaderSize;
+    const std::uint8_t* header = file + FileHeaderSize;
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::uint16_t planes = 0;
@@ -198,7 +198,7 @@ bool BmpDecoder::parse() {
     if (m_layout == Layout::BitFields && !readMasks(headerSize, compression, maskBytes))
         return false;
 
-    const std::size_t paletteStart = kFileHeaderSize + headerSize + maskBytes;
+    const std::size_t paletteStart = FileHeaderSize + headerSize + maskBytes;
     m_dataOffset = u32(file + 10);
     if (m_dataOffset < paletteStart || m_dataOffset > size)
         return fail("pixel data offset lies outside the file");
@@ -271,7 +271,7 @@ bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
         // Headers with an alpha mask give it meaning without bit fields too; one
         // that is absent, zero, broken or overlaps the colours leaves the pixels opaque.
         if (headerSize >= 56) {
-            const std::uint32_t alpha = u32(m_file.data() + kMaskOffset + 12);
+            const std::uint32_t alpha = u32(m_file.data() + MaskOffset + 12);
             if ((alpha & (masks[0] | masks[1] | masks[2] | ~pixelBits)) == 0 && contiguous(alpha))
                 masks[3] = alpha;
         }
@@ -279,11 +279,11 @@ bool BmpDecoder::readMasks(std::size_t headerSize, std::uint32_t compression,
         const std::size_t wanted = compression == AlphaBitFieldMasks ? 4 : 3;
         const std::size_t inHeader = headerSize >= 56 ? 4 : headerSize >= 52 ? 3 : 0;
         maskBytes = wanted > inHeader ? (wanted - inHeader) * 4 : 0;
-        if (kFileHeaderSize + headerSize + maskBytes > m_file.size())
+        if (FileHeaderSize + headerSize + maskBytes > m_file.size())
             return fail("bit fields are cut short");
         const std::size_t count = std::max(wanted, inHeader);
         for (std::size_t i = 0; i < count; ++i)
-            masks[i] = u32(m_file.data() + kMaskOffset + 4 * i);
+            masks[i] = u32(m_file.data() + MaskOffset + 4 * i);
     }
 
     for (std::size_t i = 0; i < masks.size(); ++i) {
@@ -332,7 +332,7 @@ bool BmpDecoder::readPalette(std::size_t start, std::size_t entrySize, std::uint
 
 bool BmpDecoder::checkPixelData(std::uint32_t imageSize) {
     const std::size_t available = m_file.size() - m_dataOffset;
-    if (imageSize > available + kRowPaddingSlack)
+    if (imageSize > available + RowPaddingSlack)
         return fail("file is shorter than its image size says");
 
     if (m_layout != Layout::Rle4 && m_layout != Layout::Rle8 && m_layout != Layout::Rle24) {
@@ -588,7 +588,7 @@ void BmpDecoder::decodeRgba64(std::uint32_t* pixels, std::size_t stride) const {
             const std::uint32_t blue = srgb[clampFixed(u16(src))];
             const std::uint32_t green = srgb[clampFixed(u16(src + 2))];
             const std::uint32_t red = srgb[clampFixed(u16(src + 4))];
-            const std::uint32_t alpha = scaleTo8(clampFixed(u16(src + 6)), kFixedOne);
+            const std::uint32_t alpha = scaleTo8(clampFixed(u16(src + 6)), FixedOne);
             out[x] = alpha << 24 | red << 16 | green << 8 | blue;
         }
     }

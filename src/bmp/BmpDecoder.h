@@ -9,13 +9,13 @@
 namespace bmp {
 
 // The largest picture the program takes in, from a file or from the clipboard:
-// at most kMaxImageSide pixels on either side and kMaxImageBytes of 32-bit pixels.
-inline constexpr std::int64_t kMaxImageSide = 16384;
-inline constexpr std::int64_t kMaxImageBytes = std::int64_t(256) << 20;
+// at most MaxImageSide pixels on either side and MaxImageBytes of 32-bit pixels.
+inline constexpr std::int64_t MaxImageSide = 16384;
+inline constexpr std::int64_t MaxImageBytes = std::int64_t(256) << 20;
 
 constexpr bool imageSizeAllowed(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-           width * height * 4 <= kMaxImageBytes;
+    return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide &&
+           width * height * 4 <= MaxImageBytes;
 }
 
 // Decodes a BMP file held in memory, without any toolkit.

@@ -23,11 +23,11 @@
 namespace bmp {
 namespace {
 
-constexpr std::size_t kHeadersSize = 14 + 40;
-constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 DPI
+constexpr std::size_t HeadersSize = 14 + 40;
+constexpr std::uint32_t PixelsPerMetre = 3780; // 96 DPI
 // Rows are converted into a buffer of about this size before each write.
-constexpr std::size_t kChunkBytes = 256 * 1024;
-constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+constexpr std::size_t ChunkBytes = 256 * 1024;
+constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
 
 // Asks the kernel to back the whole 2 MiB pages inside [begin, begin + bytes)
 // with huge pages. A canvas-sized picture is tens of MiB, and faulting that in
@@ -35,8 +35,8 @@ constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 void adviseHugePages(void* begin, std::size_t bytes) {
 #ifdef __linux__
     const auto first =
-        (reinterpret_cast<std::uintptr_t>(begin) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kHugePageBytes - 1);
+        (reinterpret_cast<std::uintptr_t>(begin) + HugePageBytes - 1) & ~(HugePageBytes - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(HugePageBytes - 1);
     if (last > first)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
@@ -48,10 +48,10 @@ void adviseHugePages(void* begin, std::size_t bytes) {
 // An uninitialised 32-bit image; a large one on huge-page boundaries.
 QImage newImage(int width, int height, QImage::Format format) {
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    if (bytes < kHugePageBytes)
+    if (bytes < HugePageBytes)
         return QImage(width, height, format);
-    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* memory = std::aligned_alloc(kHugePageBytes, rounded);
+    const std::size_t rounded = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+    void* memory = std::aligned_alloc(HugePageBytes, rounded);
     if (!memory)
         return QImage();
     adviseHugePages(memory, rounded);
@@ -61,9 +61,9 @@ QImage newImage(int width, int height, QImage::Format format) {
 }
 
 // Gives an in-memory target room for the whole file at once, in huge pages.
-void prepareBuffer(QBuffer& buffer, qint64 bytes) {
+void prepareBuffer(QBuffer& buffer, std::int64_t bytes) {
     QByteArray& target = buffer.buffer();
-    const qint64 end = buffer.pos() + bytes;
+    const std::int64_t end = buffer.pos() + bytes;
     if (end > target.capacity())
         target.reserve(end);
     adviseHugePages(target.data() + target.size(), std::size_t(target.capacity() - target.size()));
@@ -101,21 +101,21 @@ void put32(std::uint8_t* at, std::uint32_t value) {
     put16(at + 2, value >> 16);
 }
 
-std::array<std::uint8_t, kHeadersSize> headers(std::uint32_t width, std::uint32_t height,
-                                               std::uint32_t pixelBytes) {
-    std::array<std::uint8_t, kHeadersSize> h{};
+std::array<std::uint8_t, HeadersSize> headers(std::uint32_t width, std::uint32_t height,
+                                              std::uint32_t pixelBytes) {
+    std::array<std::uint8_t, HeadersSize> h{};
     h[0] = 'B';
     h[1] = 'M';
-    put32(&h[2], std::uint32_t(kHeadersSize) + pixelBytes);
-    put32(&h[10], kHeadersSize);
+    put32(&h[2], std::uint32_t(HeadersSize) + pixelBytes);
+    put32(&h[10], HeadersSize);
     put32(&h[14], 40);
     put32(&h[18], width);
     put32(&h[22], height); // positive: bottom row first
     put16(&h[26], 1);      // planes
     put16(&h[28], 24);     // bits a pixel, no compression
     put32(&h[34], pixelBytes);
-    put32(&h[38], kPixelsPerMetre);
-    put32(&h[42], kPixelsPerMetre);
+    put32(&h[38], PixelsPerMetre);
+    put32(&h[42], PixelsPerMetre);
     return h;
 }
 
@@ -152,7 +152,7 @@ QImage readBmp(const QByteArray& bytes, QString* reason) {
 }
 
 QImage readBmpFile(const QString& path, QString* reason) {
-    const MappedFile file(path, kMaxBmpFileBytes);
+    const MappedFile file(path, MaxBmpFileBytes);
     if (!file.isOpen())
         return refuse(reason, QStringLiteral("not a readable regular file of a possible size"));
     QImage image;
@@ -178,20 +178,20 @@ bool writeBmp(const QImage& image, QIODevice& out) {
     const std::size_t height = std::size_t(source.height());
     const std::size_t rowBytes = (width * 3 + 3) & ~std::size_t(3);
     const std::size_t pixelBytes = rowBytes * height;
-    if (pixelBytes > std::numeric_limits<std::uint32_t>::max() - kHeadersSize)
+    if (pixelBytes > std::numeric_limits<std::uint32_t>::max() - HeadersSize)
         return false;
 
     const auto head =
         headers(std::uint32_t(width), std::uint32_t(height), std::uint32_t(pixelBytes));
-    if (out.write(reinterpret_cast<const char*>(head.data()), qint64(head.size())) !=
-        qint64(head.size()))
+    if (out.write(reinterpret_cast<const char*>(head.data()), std::int64_t(head.size())) !=
+        std::int64_t(head.size()))
         return false;
     if (auto* buffer = qobject_cast<QBuffer*>(&out))
-        prepareBuffer(*buffer, qint64(pixelBytes));
+        prepareBuffer(*buffer, std::int64_t(pixelBytes));
 
     // The buffer starts zeroed and only the pixel bytes of each row are
     // overwritten, so the row padding stays zero.
-    const std::size_t rowsPerChunk = std::max<std::size_t>(1, kChunkBytes / rowBytes);
+    const std::size_t rowsPerChunk = std::max<std::size_t>(1, ChunkBytes / rowBytes);
     std::vector<std::uint8_t> chunk(rowsPerChunk * rowBytes);
     std::size_t rowsLeft = height;
     while (rowsLeft > 0) {
@@ -201,7 +201,7 @@ bool writeBmp(const QImage& image, QIODevice& out) {
             packRow(reinterpret_cast<const QRgb*>(source.constScanLine(y)), width,
                     chunk.data() + i * rowBytes);
         }
-        const qint64 bytes = qint64(rows * rowBytes);
+        const std::int64_t bytes = std::int64_t(rows * rowBytes);
         if (out.write(reinterpret_cast<const char*>(chunk.data()), bytes) != bytes)
             return false;
         rowsLeft -= rows;

@@ -17,14 +17,14 @@ QImage readBmp(const QByteArray& bytes, QString* reason = nullptr);
 
 // Reads the BMP file at `path`: the one way the program opens a picture file,
 // from the file dialog and from the command line alike. Only a regular file
-// of at most kMaxBmpFileBytes is read, mapped rather than copied, and nothing
+// of at most MaxBmpFileBytes is read, mapped rather than copied, and nothing
 // waits on a FIFO, socket or device. A null image for anything else, for a
 // file readBmp refuses, and for one that shrinks while it is read.
 QImage readBmpFile(const QString& path, QString* reason = nullptr);
 
 // Larger than any BMP the reader accepts (256 MiB of 32-bit pixels stored at
 // 64 bits, plus headers and palette); bigger files are refused unread.
-inline constexpr qint64 kMaxBmpFileBytes = qint64(1) << 30;
+inline constexpr std::int64_t MaxBmpFileBytes = std::int64_t(1) << 30;
 
 // Writes the image as a 24-bit bottom-up BMP with a 40-byte info header and
 // 96 DPI; alpha is dropped and the colour channels are stored as they are.

@@ -81,7 +81,7 @@ OptionPair* BrushForm::fixedOrRandom(const char* name, int slot, QLineEdit* seco
                                 QStringLiteral("ランダム"), this);
     second->setEnabled(false);
     connect(pair, &OptionPair::chosen, this, [this, slot, second](int index) {
-        m_state.RndFlag[size_t(slot)] = quint8(index);
+        m_state.RndFlag[size_t(slot)] = std::uint8_t(index);
         second->setEnabled(index == 1);
     });
     return pair;

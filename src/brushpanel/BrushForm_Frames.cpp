@@ -122,8 +122,9 @@ void BrushForm::buildTopFrame(QWidget* client) {
     CmbPenWidth->setGeometry(twipsRect(1080, 1560, 1095, 345));
     CmbPenWidth->addItems({"1", "2", "3", "4"});
     label->setBuddy(CmbPenWidth);
-    connect(CmbPenWidth, &QComboBox::activated, this,
-            [this](int index) { m_state.PenWidth = quint8(CmbPenWidth->itemText(index).toInt()); });
+    connect(CmbPenWidth, &QComboBox::activated, this, [this](int index) {
+        m_state.PenWidth = std::uint8_t(CmbPenWidth->itemText(index).toInt());
+    });
 }
 
 void BrushForm::buildSettingsFrames(QWidget* client) {

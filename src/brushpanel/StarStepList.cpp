@@ -10,7 +10,7 @@
 namespace brushpanel {
 
 std::optional<QStringList> starSteps(const QString& cornersText) {
-    const std::optional<qint16> corners = engine::toBrushParam(cornersText);
+    const std::optional<std::int16_t> corners = engine::toBrushParam(cornersText);
     if (!corners)
         return std::nullopt;
     const int n = *corners;

@@ -16,7 +16,7 @@ std::chrono::nanoseconds FramePacer::frameInterval() const {
     const QScreen* screen = m_widget.screen();
     const double hertz = screen ? screen->refreshRate() : 0.0;
     const bool known = std::isfinite(hertz) && hertz >= 1.0;
-    return std::chrono::nanoseconds(qint64(1e9 / (known ? hertz : 60.0)));
+    return std::chrono::nanoseconds(std::int64_t(1e9 / (known ? hertz : 60.0)));
 }
 
 void FramePacer::add(const QRect& rect) {

@@ -66,11 +66,11 @@ struct BrushContext {
     // nullopt where a field held no 16-bit number: the first bound must be a
     // number, the second only while the slot is random, for a fixed slot never
     // reads it.
-    bool usable(int slot, std::optional<qint16> a, std::optional<qint16> b) const {
+    bool usable(int slot, std::optional<std::int16_t> a, std::optional<std::int16_t> b) const {
         return a && (state.RndFlag[size_t(slot)] == 0 || b);
     }
     // FuncRnd of usable bounds.
-    qint16 rnd(int slot, std::optional<qint16> a, std::optional<qint16> b) const {
+    std::int16_t rnd(int slot, std::optional<std::int16_t> a, std::optional<std::int16_t> b) const {
         return FuncRnd(state, random, slot, *a, b.value_or(*a));
     }
 };

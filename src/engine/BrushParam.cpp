@@ -48,15 +48,15 @@ std::optional<double> toNumber(const QString& text) {
     return value;
 }
 
-std::optional<qint16> toBrushParam(const QString& text) {
+std::optional<std::int16_t> toBrushParam(const QString& text) {
     const std::optional<double> value = toNumber(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(*value); // default rounding mode: halves to even
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<std::int16_t>::min() ||
+        rounded > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return qint16(rounded);
+    return std::int16_t(rounded);
 }
 
 } // namespace engine

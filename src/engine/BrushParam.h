@@ -16,14 +16,14 @@ std::optional<double> toNumber(const QString& text);
 // A brush parameter: the field text read as a decimal number and rounded to the
 // nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). nullopt when
 // the text is no number or the result leaves the signed 16-bit range.
-std::optional<qint16> toBrushParam(const QString& text);
+std::optional<std::int16_t> toBrushParam(const QString& text);
 
 // Rounds to the nearest whole number, halves to even, saturating at the 32-bit range;
 // NaN gives 0. Inline and without the maths library: every vertex of a figure
 // rounds its y.
 inline double roundedHalfEven(double value) {
-    constexpr double lo = std::numeric_limits<qint32>::min();
-    constexpr double hi = std::numeric_limits<qint32>::max();
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
     if (!(value >= lo))
         return std::isnan(value) ? 0.0 : lo;
     if (value >= hi)
@@ -33,8 +33,8 @@ inline double roundedHalfEven(double value) {
     constexpr double shift = 4503599627370496.0;
     return value >= 0 ? (value + shift) - shift : (value - shift) + shift;
 }
-inline qint32 roundHalfEven(double value) {
-    return qint32(roundedHalfEven(value));
+inline std::int32_t roundHalfEven(double value) {
+    return std::int32_t(roundedHalfEven(value));
 }
 
 } // namespace engine

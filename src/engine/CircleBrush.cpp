@@ -16,7 +16,7 @@ void CircleBrush::move(BrushContext& context, float x, float y) const {
     const auto sizeB = toBrushParam(context.state.SizeB);
     if (!context.usable(RndSlot::CircleRadius, sizeA, sizeB))
         return; // a radius field in use that is no 16-bit number: no circle for this move
-    const qint16 radius = context.rnd(RndSlot::CircleRadius, sizeA, sizeB);
+    const std::int16_t radius = context.rnd(RndSlot::CircleRadius, sizeA, sizeB);
     context.surface.circle(QPointF(x, y), float(radius));
 }
 

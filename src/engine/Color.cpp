@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-QPalette::ColorRole roleOf(quint8 index) {
+QPalette::ColorRole roleOf(std::uint8_t index) {
     switch (index) {
     case Color::WindowBackground:
         return QPalette::Base;

@@ -11,10 +11,10 @@ namespace engine {
 // reference until it is drawn; resolve() looks it up in the application palette.
 class Color {
   public:
-    static constexpr quint32 SystemFlag = 0x80000000u;
+    static constexpr std::uint32_t SystemFlag = 0x80000000u;
 
     // System colour indices the program uses.
-    enum System : quint8 {
+    enum System : std::uint8_t {
         WindowBackground = 5,
         MenuText = 7,
         ActiveCaptionText = 9,
@@ -24,13 +24,14 @@ class Color {
 
     constexpr Color() = default;
     static constexpr Color rgb(int r, int g, int b) {
-        return Color(quint32(r & 0xff) | quint32(g & 0xff) << 8 | quint32(b & 0xff) << 16);
+        return Color(std::uint32_t(r & 0xff) | std::uint32_t(g & 0xff) << 8 |
+                     std::uint32_t(b & 0xff) << 16);
     }
-    static constexpr Color system(quint8 index) { return Color(SystemFlag | index); }
+    static constexpr Color system(std::uint8_t index) { return Color(SystemFlag | index); }
 
-    constexpr quint32 value() const { return m_value; }
+    constexpr std::uint32_t value() const { return m_value; }
     constexpr bool isSystem() const { return (m_value & 0xff000000u) == SystemFlag; }
-    constexpr quint8 systemIndex() const { return quint8(m_value & 0xff); }
+    constexpr std::uint8_t systemIndex() const { return std::uint8_t(m_value & 0xff); }
 
     // The colour to draw with. RGB values map straight through; a system
     // reference takes its colour from the current application palette.
@@ -39,8 +40,8 @@ class Color {
     friend constexpr bool operator==(Color, Color) = default;
 
   private:
-    constexpr explicit Color(quint32 value) : m_value(value) {}
-    quint32 m_value = 0;
+    constexpr explicit Color(std::uint32_t value) : m_value(value) {}
+    std::uint32_t m_value = 0;
 };
 
 } // namespace engine

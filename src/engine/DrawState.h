@@ -9,7 +9,7 @@
 namespace engine {
 
 // The six brushes, numbered as the brush panel's buttons CmdBrushType(0..5).
-enum class BrushKind : quint8 { Line, Fan, Circle, Polygon, Star, Text };
+enum class BrushKind : std::uint8_t { Line, Fan, Circle, Polygon, Star, Text };
 inline constexpr int BrushCount = 6;
 
 // The RndFlag slots FuncRnd reads: which value of which brush is fixed or random.
@@ -30,27 +30,27 @@ inline constexpr int Count = 7;
 struct DrawState {
     // Settings and flags.
     BrushKind BrushType = BrushKind::Line;
-    quint8 PenWidth = 1;                          // pixels
-    std::array<quint8, RndSlot::Count> RndFlag{}; // per RndSlot: 0 fixed, 1 random
-    bool Drawing = false;                         // a stroke is under way
-    bool OneShot = false;                         // polygon brushes: one figure per press
+    std::uint8_t PenWidth = 1;                          // pixels
+    std::array<std::uint8_t, RndSlot::Count> RndFlag{}; // per RndSlot: 0 fixed, 1 random
+    bool Drawing = false;                               // a stroke is under way
+    bool OneShot = false;                               // polygon brushes: one figure per press
 
     // Stroke points: x keeps its fraction, y is a whole number.
     double X1 = 0;
-    qint32 Y1 = 0;
+    std::int32_t Y1 = 0;
     double X2 = 0;
-    qint32 Y2 = 0;
+    std::int32_t Y2 = 0;
 
     // Captured at the press, read by the moves of the same stroke. The texts are
     // converted at every move; a value that failed to convert is nullopt.
     QString SizeA;
     QString SizeB;
     QString AngleA;
-    std::optional<qint16> AngleB;
+    std::optional<std::int16_t> AngleB;
     QString Sides;
     double StepRad = 0;
-    std::optional<qint16> StarStep;
-    std::optional<qint16> TextTilt;
+    std::optional<std::int16_t> StarStep;
+    std::optional<std::int16_t> TextTilt;
     FontHandle TextFont = NoFont; // created by a text press, deleted at the next release
 };
 

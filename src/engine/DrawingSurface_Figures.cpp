@@ -18,7 +18,7 @@ namespace {
 
 // The image's pixels as a figure writes them.
 struct Pixels {
-    quint32* bits;
+    std::uint32_t* bits;
     qsizetype stride; // pixels from one row to the next
     int width;
     int height;
@@ -28,7 +28,7 @@ struct Pixels {
     }
     // Pixels x0..x1 of row y, as far as they lie on the image; y must be a row of
     // it. Unless `Clipped`, x0..x1 must lie on the image too.
-    template <bool Clipped = true> void span(int y, int x0, int x1, quint32 ink) const {
+    template <bool Clipped = true> void span(int y, int x0, int x1, std::uint32_t ink) const {
         if (Clipped) {
             x0 = std::max(x0, 0);
             x1 = std::min(x1, width - 1);
@@ -40,7 +40,7 @@ struct Pixels {
     // eight, which may overlap; three single pixels for fewer than four; four at a
     // time beyond eight. Nothing is read back, so a row never waits on the stores
     // of the row or figure before.
-    static void fill(quint32* at, int n, quint32 ink) {
+    static void fill(std::uint32_t* at, int n, std::uint32_t ink) {
         if (n < 4) {
             at[0] = ink;
             at[n >> 1] = ink;
@@ -53,17 +53,17 @@ struct Pixels {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at + n - 4), four);
     }
     // Every eighth pixel of x0..x1 in row y, those whose x leaves `phase` modulo 8.
-    void everyEighth(int y, int x0, int x1, int phase, quint32 ink) const {
+    void everyEighth(int y, int x0, int x1, int phase, std::uint32_t ink) const {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width - 1);
-        quint32* row = bits + y * stride;
+        std::uint32_t* row = bits + y * stride;
         for (int x = x0 + ((phase - x0) % 8 + 8) % 8; x <= x1; x += 8)
             row[x] = ink;
     }
 };
 
 Pixels pixelsOf(QImage& image) {
-    return {reinterpret_cast<quint32*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
             image.height()};
 }
 
@@ -148,7 +148,7 @@ QPoint devicePoint(QPointF p) {
 // A one-pixel line from a to b, both ends included (Bresenham). The pixels do not
 // depend on the direction: the line is always walked along its main axis upwards.
 // Unless `Clipped`, every pixel of it must lie on the image.
-template <bool Clipped> void thinLine(const Pixels& px, QPoint a, QPoint b, quint32 ink) {
+template <bool Clipped> void thinLine(const Pixels& px, QPoint a, QPoint b, std::uint32_t ink) {
     int dx = b.x() - a.x(), dy = b.y() - a.y();
     const bool alongX = std::abs(dx) >= std::abs(dy);
     if ((alongX && dx < 0) || (!alongX && dy < 0)) {
@@ -222,7 +222,7 @@ class InkedRows {
     }
     // Inks pixels x0..x1 of image row y, which starts at `row`, bar those inked
     // there before; x0 <= x1, both on the image, y one of the rows reached.
-    void span(quint32* row, int y, int x0, int x1, quint32 ink) {
+    void span(std::uint32_t* row, int y, int x0, int x1, std::uint32_t ink) {
         const int left = int(m_below[y]) + 1, right = int(m_above[y]) - 1;
         if (x0 >= left && x1 <= right)
             return;
@@ -341,7 +341,7 @@ struct OutlineSide {
 // every pixel of it must lie on the image. With `inked`, pixels it holds are not
 // written again.
 template <bool Clipped>
-void wideLine(const Pixels& px, QPoint a, QPoint b, const HalfChords& chords, quint32 ink,
+void wideLine(const Pixels& px, QPoint a, QPoint b, const HalfChords& chords, std::uint32_t ink,
               InkedRows* inked) {
     const int width = chords.width();
     if (a.y() > b.y() || (a.y() == b.y() && a.x() > b.x()))
@@ -383,7 +383,7 @@ void wideLine(const Pixels& px, QPoint a, QPoint b, const HalfChords& chords, qu
         }
         if (x0 > x1)
             return;
-        quint32* row = px.bits + y * px.stride;
+        std::uint32_t* row = px.bits + y * px.stride;
         inked ? inked->span(row, y, x0, x1, ink) : Pixels::fill(row + x0, x1 - x0 + 1, ink);
     };
     __m128d rows = _mm_setr_pd(top, top + 1.0);
@@ -465,7 +465,7 @@ class LineWriter {
 
     Pixels m_px;
     int m_width;
-    quint32 m_ink;
+    std::uint32_t m_ink;
     QRectF m_box;
     Bounds m_dirty;
     const HalfChords* m_chords; // for a wide pen
@@ -475,7 +475,7 @@ class LineWriter {
 // The interior pixels x0..x1 of row y of a circle in `fillStyle`. The hatches
 // repeat every 8 pixels from the image's top left; between their lines the image
 // keeps what it had. Transparent draws nothing.
-void fillRow(const Pixels& px, int fillStyle, int y, int x0, int x1, quint32 ink) {
+void fillRow(const Pixels& px, int fillStyle, int y, int x0, int x1, std::uint32_t ink) {
     constexpr int HorizontalPhase = 3, VerticalPhase = 4;
     const int row = y % 8;
     switch (fillStyle) {
@@ -556,7 +556,7 @@ void DrawingSurface::circle(QPointF centre, double radius) {
     // most r + w/2 from the centre; the interior is what the ring encloses.
     const double outer = r + m_drawWidth / 2.0, inner = r - m_drawWidth / 2.0;
     const Pixels px = pixelsOf(m_image);
-    const quint32 outline = m_foreColor.resolve().rgb(), fill = m_fillColor.resolve().rgb();
+    const std::uint32_t outline = m_foreColor.resolve().rgb(), fill = m_fillColor.resolve().rgb();
     const int last = px.width; // column bounds a span may be clipped to
     const int top = clampedInt(std::ceil(c.y() - outer), 0, px.height - 1);
     const int bottom = clampedInt(std::floor(c.y() + outer), 0, px.height - 1);

@@ -27,10 +27,10 @@ void LineBrush::move(BrushContext& context, float x, float y) const {
     if (!context.usable(RndSlot::LineLength, sizeA, sizeB) ||
         !context.usable(RndSlot::LineTilt, angleA, s.AngleB))
         return; // a field in use that is no 16-bit number: no figure for this move
-    const qint16 length = context.rnd(RndSlot::LineLength, sizeA, sizeB);
-    const qint16 degrees = context.rnd(RndSlot::LineTilt, angleA, s.AngleB);
+    const std::int16_t length = context.rnd(RndSlot::LineLength, sizeA, sizeB);
+    const std::int16_t degrees = context.rnd(RndSlot::LineTilt, angleA, s.AngleB);
     const float radians = float(degrees * units::Pi / 180.0);
-    const qint32 half = roundHalfEven(length / 2.0);
+    const std::int32_t half = roundHalfEven(length / 2.0);
     const double c = std::cos(double(radians));
     const double sn = std::sin(double(radians));
     s.X1 = half * c + x;

@@ -19,8 +19,8 @@ constexpr double FullTurn = -6.283185306;
 // signed 16-bit range, where a figure would take up to a billion edges.
 std::optional<double> sidesOf(const QString& text) {
     const std::optional<double> sides = toNumber(text);
-    if (!sides || *sides < std::numeric_limits<qint16>::min() ||
-        *sides > std::numeric_limits<qint16>::max())
+    if (!sides || *sides < std::numeric_limits<std::int16_t>::min() ||
+        *sides > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return sides;
 }
@@ -46,7 +46,7 @@ void captureFigure(BrushContext& context, Field sides, Field size1, Field size2,
 // vertices, which then waits only on its additions.
 class EdgeChain {
   public:
-    EdgeChain(BrushContext& context, qint16 length, float tiltDegrees)
+    EdgeChain(BrushContext& context, std::int16_t length, float tiltDegrees)
         : m_context(context), m_length(length), m_tilt(units::Pi / 180 * tiltDegrees) {}
 
     void operator()(double i) {
@@ -74,9 +74,9 @@ class EdgeChain {
             const double x2 = x1 + m_length * m_cos[j];
             const double y2 = roundedHalfEven(y1 + m_length * m_sin[j]);
             s.X1 = x1;
-            s.Y1 = qint32(y1);
+            s.Y1 = std::int32_t(y1);
             s.X2 = x2;
-            s.Y2 = qint32(y2);
+            s.Y2 = std::int32_t(y2);
             const Color color = m_context.host.mainColor();
             if (m_count == 0 || color != m_color || m_count == Capacity) {
                 draw();
@@ -88,7 +88,7 @@ class EdgeChain {
             y1 = y2;
         }
         s.X1 = x1;
-        s.Y1 = qint32(y1);
+        s.Y1 = std::int32_t(y1);
         m_pending = 0;
     }
     void draw() {
@@ -121,7 +121,7 @@ void stampFigure(BrushContext& context, int lengthSlot, int tiltSlot, bool sides
     const auto angleA = toBrushParam(s.AngleA);
     if (sidesUsable && std::isfinite(s.StepRad) && context.usable(lengthSlot, sizeA, sizeB) &&
         context.usable(tiltSlot, angleA, s.AngleB)) {
-        const qint16 length = context.rnd(lengthSlot, sizeA, sizeB);
+        const std::int16_t length = context.rnd(lengthSlot, sizeA, sizeB);
         const float tilt = context.rnd(tiltSlot, angleA, s.AngleB);
         EdgeChain chain(context, length, tilt);
         drawEdges(chain);
@@ -157,7 +157,7 @@ void StarBrush::press(BrushContext& context, float, float) const {
 
 void StarBrush::move(BrushContext& context, float x, float y) const {
     const std::optional<double> n = sidesOf(context.state.Sides);
-    const std::optional<qint16> k = context.state.StarStep;
+    const std::optional<std::int16_t> k = context.state.StarStep;
     // With N and k both negative, i would run away from N * k for ever.
     const bool usable = n && k && !(*n < 0 && *k < 0);
     stampFigure(context, RndSlot::StarLength, RndSlot::StarTilt, usable, x, y,

@@ -6,20 +6,21 @@
 namespace engine {
 
 ClockSeededRandom::ClockSeededRandom()
-    : m_engine(quint32(std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : m_engine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 float ClockSeededRandom::next() {
     // 24 random bits give every float in [0, 1) a multiple of 2^-24, never 1.
     return float(m_engine() >> 8) * (1.0f / 16777216.0f);
 }
 
-qint16 FuncRnd(const DrawState& state, RandomSource& random, int slot, qint16 a, qint16 b) {
+std::int16_t FuncRnd(const DrawState& state, RandomSource& random, int slot, std::int16_t a,
+                     std::int16_t b) {
     Q_ASSERT(slot >= 0 && slot < int(state.RndFlag.size()));
     if (state.RndFlag[size_t(slot)] == 0)
         return a;
     const double r = random.next();
-    const double d = double(qint32(a) - qint32(b));
-    return qint16(std::floor(d * r + double(b)));
+    const double d = double(std::int32_t(a) - std::int32_t(b));
+    return std::int16_t(std::floor(d * r + double(b)));
 }
 
 } // namespace engine

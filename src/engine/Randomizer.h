@@ -18,7 +18,7 @@ class RandomSource {
 class ClockSeededRandom final : public RandomSource {
   public:
     ClockSeededRandom();
-    explicit ClockSeededRandom(quint32 seed) : m_engine(seed) {}
+    explicit ClockSeededRandom(std::uint32_t seed) : m_engine(seed) {}
     float next() override;
 
   private:
@@ -29,6 +29,7 @@ class ClockSeededRandom final : public RandomSource {
 // and without drawing a random number; otherwise floor((a - b) * r + b) for the
 // next r of `random`, which lies between the bounds (a itself only when a <= b).
 // The difference is formed in 32 bits, so any pair of 16-bit bounds works.
-qint16 FuncRnd(const DrawState& state, RandomSource& random, int slot, qint16 a, qint16 b);
+std::int16_t FuncRnd(const DrawState& state, RandomSource& random, int slot, std::int16_t a,
+                     std::int16_t b);
 
 } // namespace engine

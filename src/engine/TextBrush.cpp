@@ -16,11 +16,12 @@ constexpr int DefaultCharSet = 1;
 
 // Tilt in tenths of a degree, as the 16-bit product the font takes; nullopt when
 // it does not fit.
-std::optional<qint16> tenthsOf(qint16 tilt) {
+std::optional<std::int16_t> tenthsOf(std::int16_t tilt) {
     const int tenths = int(tilt) * 10;
-    if (tenths < std::numeric_limits<qint16>::min() || tenths > std::numeric_limits<qint16>::max())
+    if (tenths < std::numeric_limits<std::int16_t>::min() ||
+        tenths > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return qint16(tenths);
+    return std::int16_t(tenths);
 }
 
 // The press after its font name: size, colour, position, the tilted font and
@@ -36,9 +37,9 @@ bool writeText(BrushContext& context, float x, float y) {
     surface.setForeColor(host.mainColor());
     // The surface always draws persistently.
     surface.setTextPosition(QPointF(x, y));
-    const qint32 height = roundHalfEven(surface.textHeight(host.fieldText(Field::Text17)));
+    const std::int32_t height = roundHalfEven(surface.textHeight(host.fieldText(Field::Text17)));
     const DrawingSurface::FontInfo font = surface.font();
-    const std::optional<qint16> tenths = tenthsOf(*s.TextTilt);
+    const std::optional<std::int16_t> tenths = tenthsOf(*s.TextTilt);
     if (!tenths)
         return false;
     // A press without a release since the last one must not lose its font.

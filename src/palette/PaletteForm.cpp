@@ -67,7 +67,7 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
         ComponentSlider*& slider;
         const char* name;
         const char* accessible;
-        qint16& component;
+        std::int16_t& component;
         int left;
     } sliders[] = {
         {VScrollR, "VScrollR", "赤 (R)", m_palette.CurR, 120},
@@ -79,9 +79,9 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
         s.slider->setObjectName(s.name);
         s.slider->setAccessibleName(QString::fromUtf8(s.accessible));
         placeTwips(s.slider, s.left, 4320, 255, 1455);
-        qint16* component = &s.component;
+        std::int16_t* component = &s.component;
         connect(s.slider, &ComponentSlider::componentDragged, this, [this, component](int value) {
-            *component = qint16(value);
+            *component = std::int16_t(value);
             PaintTargetColor();
         });
     }
@@ -115,7 +115,7 @@ void PaletteForm::pressSwatch(int index, int button) {
     VScrollR->setComponent(m_palette.CurR);
     VScrollG->setComponent(m_palette.CurG);
     VScrollB->setComponent(m_palette.CurB);
-    m_palette.ColorTarget = quint8(button);
+    m_palette.ColorTarget = std::uint8_t(button);
     PaintTargetColor();
 }
 

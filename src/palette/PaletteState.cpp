@@ -5,7 +5,7 @@ namespace palette {
 namespace {
 
 struct Rgb {
-    qint16 r, g, b;
+    std::int16_t r, g, b;
 };
 
 constexpr std::array<Rgb, 16> Table{{
@@ -35,7 +35,7 @@ void fillPaletteTable(PaletteState& state) {
     for (size_t i = 0; i < Table.size(); ++i) {
         state.PalR[i] = Table[i].r;
         state.PalG[i] = Table[i].g;
-        state.PalB[i] = quint8(Table[i].b);
+        state.PalB[i] = std::uint8_t(Table[i].b);
     }
 }
 

@@ -11,17 +11,17 @@ namespace palette {
 // components last taken from a swatch or a slider, and the button of the last
 // swatch press. It outlives the palette panel; a new panel starts from it.
 struct PaletteState {
-    std::array<qint16, 16> PalR{};
-    std::array<qint16, 16> PalG{};
-    std::array<quint8, 16> PalB{};
+    std::array<std::int16_t, 16> PalR{};
+    std::array<std::int16_t, 16> PalG{};
+    std::array<std::uint8_t, 16> PalB{};
 
-    qint16 CurR = 0;
-    qint16 CurG = 0;
-    qint16 CurB = 0;
+    std::int16_t CurR = 0;
+    std::int16_t CurG = 0;
+    std::int16_t CurB = 0;
 
     // 1 left, 2 right, 4 middle; 0 before the first press. 1 edits the main
     // colour, every other value the sub colour.
-    quint8 ColorTarget = 0;
+    std::uint8_t ColorTarget = 0;
 };
 
 // Fills the colour table with the program's sixteen colours.

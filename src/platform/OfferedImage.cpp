@@ -47,7 +47,7 @@ bool fitsLimits(QSize size) {
 class ProgramAllocationLimit {
   public:
     ProgramAllocationLimit() : m_previous(QImageReader::allocationLimit()) {
-        constexpr int programLimitMb = int(bmp::kMaxImageBytes / (1024 * 1024));
+        constexpr int programLimitMb = int(bmp::MaxImageBytes / (1024 * 1024));
         if (m_previous != 0 && m_previous < programLimitMb)
             QImageReader::setAllocationLimit(programLimitMb);
     }

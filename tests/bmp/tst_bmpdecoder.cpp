@@ -12,70 +12,70 @@ using bmp::BmpDecoder;
 
 namespace {
 
-void append16(QByteArray& bytes, quint16 value) {
+void append16(QByteArray& bytes, std::uint16_t value) {
     bytes.append(char(value & 0xff)).append(char(value >> 8));
 }
 
-void append32(QByteArray& bytes, quint32 value) {
-    append16(bytes, quint16(value));
-    append16(bytes, quint16(value >> 16));
+void append32(QByteArray& bytes, std::uint32_t value) {
+    append16(bytes, std::uint16_t(value));
+    append16(bytes, std::uint16_t(value >> 16));
 }
 
 struct Header {
     int size = 40; // 40 or 56 (bit-field masks inside)
-    qint32 width = 1;
-    qint32 height = 1;
-    quint16 bitsPerPixel = 24;
-    quint32 compression = 0;
-    std::array<quint32, 4> masks{}; // red, green, blue, alpha
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    std::uint16_t bitsPerPixel = 24;
+    std::uint32_t compression = 0;
+    std::array<std::uint32_t, 4> masks{}; // red, green, blue, alpha
 };
 
 // A BMP file with a Windows info header, then the palette and pixel bytes as given.
 QByteArray bmpFile(const Header& h, const QByteArray& palette, const QByteArray& pixels) {
     QByteArray info;
-    append32(info, quint32(h.size));
-    append32(info, quint32(h.width));
-    append32(info, quint32(h.height));
+    append32(info, std::uint32_t(h.size));
+    append32(info, std::uint32_t(h.width));
+    append32(info, std::uint32_t(h.height));
     append16(info, 1);
     append16(info, h.bitsPerPixel);
     append32(info, h.compression);
     append32(info, 0);    // image size: left to the reader
     append32(info, 2835); // pixels per metre
     append32(info, 2835);
-    append32(info, quint32(palette.size() / 4)); // colours used
+    append32(info, std::uint32_t(palette.size() / 4)); // colours used
     append32(info, 0);
     if (h.size >= 56)
-        for (quint32 mask : h.masks)
+        for (std::uint32_t mask : h.masks)
             append32(info, mask);
     info.resize(h.size, '\0');
 
     QByteArray file("BM");
-    const quint32 offset = 14 + quint32(info.size() + palette.size());
-    append32(file, offset + quint32(pixels.size()));
+    const std::uint32_t offset = 14 + std::uint32_t(info.size() + palette.size());
+    append32(file, offset + std::uint32_t(pixels.size()));
     append32(file, 0);
     append32(file, offset);
     return file + info + palette + pixels;
 }
 
 // An RLE8 picture with a palette of red, green and blue (indices 0, 1, 2).
-QByteArray rle8File(qint32 width, qint32 height, const QByteArray& stream) {
+QByteArray rle8File(std::int32_t width, std::int32_t height, const QByteArray& stream) {
     const QByteArray palette = QByteArray::fromHex("0000ff00"
                                                    "00ff0000"
                                                    "ff000000");
     return bmpFile({40, width, height, 8, 1, {}}, palette, stream);
 }
 
-QByteArray patched(QByteArray file, int offset, quint32 value) {
-    qToLittleEndian<quint32>(value, file.data() + offset);
+QByteArray patched(QByteArray file, int offset, std::uint32_t value) {
+    qToLittleEndian<std::uint32_t>(value, file.data() + offset);
     return file;
 }
 
 // Offsets in a file with a Windows info header.
-constexpr int kFileSizeField = 2;
-constexpr int kImageSizeField = 34;
-constexpr int kDensityFields = 38;
-constexpr int kColoursUsedField = 46;
-constexpr int kAlphaMaskField = 66;
+constexpr int FileSizeField = 2;
+constexpr int ImageSizeField = 34;
+constexpr int DensityFields = 38;
+constexpr int ColoursUsedField = 46;
+constexpr int AlphaMaskField = 66;
 
 // 3 x 2 pictures with hand-picked pixels, bottom row first in the file.
 QByteArray palette8File() {
@@ -88,7 +88,7 @@ QByteArray palette8File() {
 QByteArray rgb24File() {
     const QByteArray rows = QByteArray::fromHex("0000ff 00ff00 ff0000 000000"
                                                 "ffffff 808080 102030 000000");
-    return patched(bmpFile({40, 3, 2, 24, 0, {}}, {}, rows), kImageSizeField, 24);
+    return patched(bmpFile({40, 3, 2, 24, 0, {}}, {}, rows), ImageSizeField, 24);
 }
 
 // 2 x 1, 32 bits a pixel without bit fields, alpha bytes that differ.
@@ -156,21 +156,21 @@ class TestBmpDecoder : public QObject {
 };
 
 void TestBmpDecoder::sizeLimit_data() {
-    QTest::addColumn<qint64>("width");
-    QTest::addColumn<qint64>("height");
+    QTest::addColumn<std::int64_t>("width");
+    QTest::addColumn<std::int64_t>("height");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("widest") << qint64(16384) << qint64(1) << true;
-    QTest::newRow("too wide") << qint64(16385) << qint64(1) << false;
-    QTest::newRow("too tall") << qint64(1) << qint64(16385) << false;
-    QTest::newRow("256 MiB") << qint64(8192) << qint64(8192) << true;
-    QTest::newRow("over 256 MiB") << qint64(8192) << qint64(8193) << false;
-    QTest::newRow("empty") << qint64(0) << qint64(5) << false;
-    QTest::newRow("negative") << qint64(-4) << qint64(5) << false;
+    QTest::newRow("widest") << std::int64_t(16384) << std::int64_t(1) << true;
+    QTest::newRow("too wide") << std::int64_t(16385) << std::int64_t(1) << false;
+    QTest::newRow("too tall") << std::int64_t(1) << std::int64_t(16385) << false;
+    QTest::newRow("256 MiB") << std::int64_t(8192) << std::int64_t(8192) << true;
+    QTest::newRow("over 256 MiB") << std::int64_t(8192) << std::int64_t(8193) << false;
+    QTest::newRow("empty") << std::int64_t(0) << std::int64_t(5) << false;
+    QTest::newRow("negative") << std::int64_t(-4) << std::int64_t(5) << false;
 }
 
 void TestBmpDecoder::sizeLimit() {
-    QFETCH(qint64, width);
-    QFETCH(qint64, height);
+    QFETCH(std::int64_t, width);
+    QFETCH(std::int64_t, height);
     QFETCH(bool, allowed);
     QCOMPARE(bmp::imageSizeAllowed(width, height), allowed);
 }
@@ -178,8 +178,8 @@ void TestBmpDecoder::sizeLimit() {
 // A tiny RLE file can claim any size; the header check must refuse it before
 // anything is allocated, and accept sizes within the limit.
 void TestBmpDecoder::refusesOversizedHeader_data() {
-    QTest::addColumn<qint32>("width");
-    QTest::addColumn<qint32>("height");
+    QTest::addColumn<std::int32_t>("width");
+    QTest::addColumn<std::int32_t>("height");
     QTest::addColumn<bool>("valid");
     QTest::newRow("16384 x 1") << 16384 << 1 << true;
     QTest::newRow("16385 x 1") << 16385 << 1 << false;
@@ -189,8 +189,8 @@ void TestBmpDecoder::refusesOversizedHeader_data() {
 }
 
 void TestBmpDecoder::refusesOversizedHeader() {
-    QFETCH(qint32, width);
-    QFETCH(qint32, height);
+    QFETCH(std::int32_t, width);
+    QFETCH(std::int32_t, height);
     QFETCH(bool, valid);
     const QByteArray file = rle8File(width, height, QByteArray::fromHex("0001"));
     const BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
@@ -245,43 +245,43 @@ void TestBmpDecoder::rle8Stream() {
 // Channels of any width are scaled to 8 bits as value * 255 / max, rounded.
 void TestBmpDecoder::bitFieldScaling_data() {
     QTest::addColumn<int>("bitsPerPixel");
-    QTest::addColumn<quint32>("compression");
-    QTest::addColumn<QList<quint32>>("masks");
-    QTest::addColumn<quint32>("pixel");
-    QTest::addColumn<quint32>("argb");
+    QTest::addColumn<std::uint32_t>("compression");
+    QTest::addColumn<QList<std::uint32_t>>("masks");
+    QTest::addColumn<std::uint32_t>("pixel");
+    QTest::addColumn<std::uint32_t>("argb");
 
-    const QList<quint32> none;
+    const QList<std::uint32_t> none;
     QTest::newRow("555 white") << 16 << 0u << none << 0x7fffu << 0xffffffffu;
     QTest::newRow("555 red") << 16 << 0u << none << 0x7c00u << 0xffff0000u;
     QTest::newRow("555 ones") << 16 << 0u << none << 0x0421u << 0xff080808u;
     QTest::newRow("555 top bit unused") << 16 << 0u << none << 0xffffu << 0xffffffffu;
-    const QList<quint32> m565{0xf800, 0x07e0, 0x001f, 0};
+    const QList<std::uint32_t> m565{0xf800, 0x07e0, 0x001f, 0};
     QTest::newRow("565 white") << 16 << 3u << m565 << 0xffffu << 0xffffffffu;
     QTest::newRow("565 green one") << 16 << 3u << m565 << 0x0020u << 0xff000400u;
-    const QList<quint32> m1555{0x7c00, 0x03e0, 0x001f, 0x8000};
+    const QList<std::uint32_t> m1555{0x7c00, 0x03e0, 0x001f, 0x8000};
     QTest::newRow("1555 opaque black") << 16 << 3u << m1555 << 0x8000u << 0xff000000u;
     QTest::newRow("1555 clear white") << 16 << 3u << m1555 << 0x7fffu << 0x00ffffffu;
-    const QList<quint32> m2_10{0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
+    const QList<std::uint32_t> m2_10{0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
     QTest::newRow("10-bit half, alpha 2 of 3")
         << 32 << 3u << m2_10 << (2u << 30 | 512u << 20 | 1023u) << 0xaa8000ffu;
-    const QList<quint32> m32{0xffffffff, 0, 0, 0};
+    const QList<std::uint32_t> m32{0xffffffff, 0, 0, 0};
     QTest::newRow("32-bit channel half") << 32 << 3u << m32 << 0x80000000u << 0xff800000u;
     QTest::newRow("32-bit channel full") << 32 << 3u << m32 << 0xffffffffu << 0xffff0000u;
-    const QList<quint32> m1{0x1, 0x6, 0x38, 0};
+    const QList<std::uint32_t> m1{0x1, 0x6, 0x38, 0};
     QTest::newRow("1, 2, 3-bit channels")
         << 16 << 3u << m1 << (1u | 1u << 1 | 3u << 3) << 0xffff556du;
 }
 
 void TestBmpDecoder::bitFieldScaling() {
     QFETCH(int, bitsPerPixel);
-    QFETCH(quint32, compression);
-    QFETCH(QList<quint32>, masks);
-    QFETCH(quint32, pixel);
-    QFETCH(quint32, argb);
+    QFETCH(std::uint32_t, compression);
+    QFETCH(QList<std::uint32_t>, masks);
+    QFETCH(std::uint32_t, pixel);
+    QFETCH(std::uint32_t, argb);
 
     Header header;
     header.size = masks.isEmpty() ? 40 : 56;
-    header.bitsPerPixel = quint16(bitsPerPixel);
+    header.bitsPerPixel = std::uint16_t(bitsPerPixel);
     header.compression = compression;
     for (qsizetype i = 0; i < masks.size(); ++i)
         header.masks[i] = masks[i];
@@ -305,16 +305,16 @@ void TestBmpDecoder::honoursStride() {
     BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  std::size_t(bytes.size())));
     QVERIFY(decoder.isValid());
-    constexpr std::uint32_t kUntouched = 0x12345678;
+    constexpr std::uint32_t Untouched = 0x12345678;
     const std::size_t stride = std::size_t(decoder.width()) + 3;
-    std::vector<std::uint32_t> pixels(stride * std::size_t(decoder.height()), kUntouched);
+    std::vector<std::uint32_t> pixels(stride * std::size_t(decoder.height()), Untouched);
     QVERIFY(decoder.decode(pixels.data(), stride));
     for (int y = 0; y < decoder.height(); ++y) {
         const std::uint32_t* row = pixels.data() + std::size_t(y) * stride;
         for (int x = 0; x < decoder.width(); ++x)
             QCOMPARE(row[x], expected.pixel(x, y));
         for (std::size_t x = std::size_t(decoder.width()); x < stride; ++x)
-            QCOMPARE(row[x], kUntouched);
+            QCOMPARE(row[x], Untouched);
     }
 }
 
@@ -352,35 +352,35 @@ void TestBmpDecoder::headerVariant_data() {
     QTest::newRow("palette as written") << pal8 << pal8Picture;
     QTest::newRow("24-bit as written") << rgb24 << rgb24Picture;
     QTest::newRow("V5 alpha mask")
-        << patched(rgba32File(124), kAlphaMaskField, 0xff000000) << clearPair;
+        << patched(rgba32File(124), AlphaMaskField, 0xff000000) << clearPair;
     QTest::newRow("V4 alpha mask")
-        << patched(rgba32File(108), kAlphaMaskField, 0xff000000) << clearPair;
+        << patched(rgba32File(108), AlphaMaskField, 0xff000000) << clearPair;
     QTest::newRow("V5 without alpha mask") << rgba32File(124) << opaquePair;
     QTest::newRow("V5 alpha mask over the colours")
-        << patched(rgba32File(124), kAlphaMaskField, 0xffff0000) << opaquePair;
+        << patched(rgba32File(124), AlphaMaskField, 0xffff0000) << opaquePair;
     QTest::newRow("info header has no alpha mask") << rgba32File(40) << opaquePair;
     QTest::newRow("last row's padding missing") << rgb24.chopped(3) << rgb24Picture;
     QTest::newRow("last row's pixels cut") << rgb24.chopped(4) << QImage();
     QTest::newRow("file size a padding too large")
-        << patched(rgb24, kFileSizeField, quint32(rgb24.size() + 3)) << rgb24Picture;
+        << patched(rgb24, FileSizeField, std::uint32_t(rgb24.size() + 3)) << rgb24Picture;
     QTest::newRow("file size far too large")
-        << patched(rgb24, kFileSizeField, 0x7ddddddd) << QImage();
+        << patched(rgb24, FileSizeField, 0x7ddddddd) << QImage();
     QTest::newRow("image size a padding too large")
-        << patched(rgb24, kImageSizeField, 27) << rgb24Picture;
+        << patched(rgb24, ImageSizeField, 27) << rgb24Picture;
     QTest::newRow("image size far too large")
-        << patched(rgb24, kImageSizeField, 0x7eeeeeee) << QImage();
+        << patched(rgb24, ImageSizeField, 0x7eeeeeee) << QImage();
     QTest::newRow("palette count past the pixels")
-        << patched(pal8, kColoursUsedField, 0x12341234) << pal8Picture;
+        << patched(pal8, ColoursUsedField, 0x12341234) << pal8Picture;
     QTest::newRow("density ratio 1:10000")
-        << patched(patched(pal8, kDensityFields, 1), kDensityFields + 4, 10000) << pal8Picture;
-    QTest::newRow("negative density") << patched(rgb24, kDensityFields, 0x80000000) << rgb24Picture;
+        << patched(patched(pal8, DensityFields, 1), DensityFields + 4, 10000) << pal8Picture;
+    QTest::newRow("negative density") << patched(rgb24, DensityFields, 0x80000000) << rgb24Picture;
     QByteArray badIndex = pal8;
     badIndex[badIndex.size() - 4] = char(200); // the top row's first pixel
     QImage badIndexPicture = pal8Picture;
     badIndexPicture.setPixel(0, 0, 0xff000000);
     QTest::newRow("index beyond palette shows black") << badIndex << badIndexPicture;
     QTest::newRow("pixel offset past the file")
-        << patched(pal8, 10, quint32(pal8.size() + 1)) << QImage();
+        << patched(pal8, 10, std::uint32_t(pal8.size() + 1)) << QImage();
     QTest::newRow("width impossible") << patched(pal8, 18, 0x7fffffff) << QImage();
 }
 

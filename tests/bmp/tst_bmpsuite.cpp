@@ -67,7 +67,7 @@ QString firstDifference(const QImage& actual, const QImage& expected, int tolera
 }
 
 // Questionable files the program refuses: compressions it does not read.
-const QStringList kRefusedQuestionable = {
+const QStringList RefusedQuestionable = {
     QStringLiteral("q/pal1huffmsb.bmp"), // Huffman 1D
     QStringLiteral("q/rgb24jpeg.bmp"),
     QStringLiteral("q/rgb24png.bmp"),
@@ -75,7 +75,7 @@ const QStringList kRefusedQuestionable = {
 
 // Bad files whose pixels are all there, with a slip other readers forgive: each
 // shows the good file it was made from. The bad palette indices show black.
-const QHash<QString, QString> kForgivenBad = {
+const QHash<QString, QString> ForgivenBad = {
     {QStringLiteral("b/baddens1.bmp"), QStringLiteral("g/pal1.bmp")},
     {QStringLiteral("b/baddens2.bmp"), QStringLiteral("g/pal1.bmp")},
     {QStringLiteral("b/badpalettesize.bmp"), QStringLiteral("g/pal8.bmp")},
@@ -86,7 +86,7 @@ const QHash<QString, QString> kForgivenBad = {
 // source as their 8-bit reference, but separately: for a few values the source
 // lay within a hair of an 8-bit midpoint, so scaling to the nearest 8-bit value
 // lands one level beside the reference there.
-const QStringList kWideChannelFiles = {
+const QStringList WideChannelFiles = {
     QStringLiteral("q/rgb32-111110.bmp"),
     QStringLiteral("q/rgba64.bmp"),
 };
@@ -127,16 +127,15 @@ void TestBmpSuite::suiteFile_data() {
             QDir(suitePath(folder)).entryList({"*.bmp"}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
             const QString file = folder + '/' + name;
-            const bool forgiven = kForgivenBad.contains(file);
+            const bool forgiven = ForgivenBad.contains(file);
             QStringList references;
-            for (const QString& reference :
-                 m_references.value(forgiven ? kForgivenBad[file] : file))
+            for (const QString& reference : m_references.value(forgiven ? ForgivenBad[file] : file))
                 if (QFile::exists(suitePath("ref/" + reference)))
                     references << suitePath("ref/" + reference);
             const bool opens = folder == "g" ||
-                               (folder == "q" && !kRefusedQuestionable.contains(file)) ||
+                               (folder == "q" && !RefusedQuestionable.contains(file)) ||
                                (folder == "b" && (forgiven || !references.isEmpty()));
-            const int tolerance = kWideChannelFiles.contains(file) ? 1 : 0;
+            const int tolerance = WideChannelFiles.contains(file) ? 1 : 0;
             QTest::newRow(qPrintable(file)) << file << opens << references << tolerance;
         }
     }
@@ -159,7 +158,7 @@ void TestBmpSuite::suiteFile() {
         return;
     }
     QVERIFY2(!image.isNull(), qPrintable("refused: " + reason));
-    if (references.isEmpty() && kForgivenBad.contains(file))
+    if (references.isEmpty() && ForgivenBad.contains(file))
         return;
     QVERIFY2(!references.isEmpty(), "no reference rendering to compare with");
     QStringList differences;
@@ -191,14 +190,14 @@ void TestBmpSuite::truncatedFile() {
     const QByteArray whole = fileBytes(suitePath(file));
     const QImage complete = bmp::readBmp(whole);
     QVERIFY(!complete.isNull());
-    const bool windowsHeader = whole.size() > 18 && quint8(whole[14]) >= 40;
+    const bool windowsHeader = whole.size() > 18 && std::uint8_t(whole[14]) >= 40;
 
     for (qsizetype length = 0; length < whole.size(); ++length) {
         QByteArray cut = whole.left(length);
         if (length >= 6)
-            qToLittleEndian<quint32>(quint32(length), cut.data() + 2);
+            qToLittleEndian<std::uint32_t>(std::uint32_t(length), cut.data() + 2);
         if (length >= 38 && windowsHeader)
-            qToLittleEndian<quint32>(0, cut.data() + 34);
+            qToLittleEndian<std::uint32_t>(0, cut.data() + 34);
         const QImage image = bmp::readBmp(cut);
         if (image.isNull())
             continue;

@@ -15,7 +15,7 @@ QByteArray written(const QImage& image) {
     return bmp::writeBmp(image, buffer) ? bytes : QByteArray();
 }
 
-QImage noisyImage(int width, int height, QImage::Format format, quint32 seed) {
+QImage noisyImage(int width, int height, QImage::Format format, std::uint32_t seed) {
     QImage image(width, height, QImage::Format_ARGB32);
     QRandomGenerator random(seed);
     for (int y = 0; y < height; ++y)
@@ -90,7 +90,7 @@ void TestBmpWrite::roundTrip_data() {
     QTest::addColumn<QImage>("image");
     for (int width = 1; width <= 5; ++width)
         QTest::addRow("RGB32 width %d", width)
-            << noisyImage(width, 3, QImage::Format_RGB32, quint32(width));
+            << noisyImage(width, 3, QImage::Format_RGB32, std::uint32_t(width));
     QTest::newRow("1001 x 700, several chunks") << noisyImage(1001, 700, QImage::Format_RGB32, 7);
     QTest::newRow("ARGB32 drops alpha") << noisyImage(7, 5, QImage::Format_ARGB32, 8);
     QTest::newRow("RGB888") << noisyImage(9, 4, QImage::Format_RGB888, 9);
@@ -103,7 +103,7 @@ void TestBmpWrite::roundTrip() {
     const QByteArray bytes = written(image);
     const qsizetype rowBytes = (image.width() * 3 + 3) / 4 * 4;
     QCOMPARE(bytes.size(), 54 + rowBytes * image.height());
-    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
+    QCOMPARE(qFromLittleEndian<std::uint32_t>(bytes.constData() + 2), std::uint32_t(bytes.size()));
 
     const QImage expected = opaqueCopy(image);
     QString reason;

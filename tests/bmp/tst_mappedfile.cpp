@@ -11,7 +11,7 @@ using bmp::MappedFile;
 
 namespace {
 
-constexpr qint64 kFileBytes = 1 << 20;
+constexpr std::int64_t FileBytes = 1 << 20;
 
 std::uint64_t byteSum(std::span<const std::uint8_t> bytes) {
     return std::accumulate(bytes.begin(), bytes.end(), std::uint64_t(0));
@@ -27,26 +27,26 @@ class TestMappedFile : public QObject {
         QVERIFY(m_dir.isValid());
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(QByteArray(kFileBytes, '\x01')) == kFileBytes);
+        QVERIFY(file.write(QByteArray(FileBytes, '\x01')) == FileBytes);
     }
 
     void mapsTheWholeFile() {
-        const MappedFile file(path(), kFileBytes);
+        const MappedFile file(path(), FileBytes);
         QVERIFY(file.isOpen());
         std::uint64_t sum = 0;
         QVERIFY(
             file.guardedRead([&](std::span<const std::uint8_t> bytes) { sum = byteSum(bytes); }));
-        QCOMPARE(sum, std::uint64_t(kFileBytes));
+        QCOMPARE(sum, std::uint64_t(FileBytes));
     }
 
-    void refusesAFileOverTheBound() { QVERIFY(!MappedFile(path(), kFileBytes - 1).isOpen()); }
+    void refusesAFileOverTheBound() { QVERIFY(!MappedFile(path(), FileBytes - 1).isOpen()); }
 
     // Another program cutting the file short while it is read costs the read,
     // not the program: the lost pages read as zeros and the read reports it.
     void fileCutShortUnderTheReadIsReported() {
         struct sigaction before {};
         QCOMPARE(sigaction(SIGBUS, nullptr, &before), 0);
-        const MappedFile file(path(), kFileBytes);
+        const MappedFile file(path(), FileBytes);
         QVERIFY(file.isOpen());
         QVERIFY(QFile::resize(path(), 4096));
         std::uint64_t sum = 0;

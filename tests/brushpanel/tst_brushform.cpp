@@ -103,11 +103,11 @@ class TestBrushForm : public QObject {
         f.state.RndFlag[0] = 1;
         BrushForm& form = f.create();
         QCOMPARE(form.windowTitle(), QStringLiteral("ブラシ"));
-        QCOMPARE(f.state.PenWidth, quint8(1));
+        QCOMPARE(f.state.PenWidth, std::uint8_t(1));
         QVERIFY(!f.state.OneShot);
         // The brush and the random slots stay; the panel shows its laid-out state.
         QCOMPARE(f.state.BrushType, engine::BrushKind::Star);
-        QCOMPARE(f.state.RndFlag[0], quint8(1));
+        QCOMPARE(f.state.RndFlag[0], std::uint8_t(1));
         QCOMPARE(visibleFrames(form), QList<int>{0});
         QVERIFY(form.OptF0L->Opt[0]->isChecked());
         QVERIFY(form.OptF3C->Opt[0]->isChecked() && form.OptF4C->Opt[0]->isChecked());
@@ -321,36 +321,36 @@ class TestBrushForm : public QObject {
         const QString kept = bound->text();
 
         QTest::mouseClick(options->Opt[1], Qt::LeftButton);
-        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(1));
+        QCOMPARE(f.state.RndFlag[size_t(slot)], std::uint8_t(1));
         QVERIFY(bound->isEnabled());
         QTest::mouseClick(options->Opt[0], Qt::LeftButton);
-        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(0));
+        QCOMPARE(f.state.RndFlag[size_t(slot)], std::uint8_t(0));
         QVERIFY(!bound->isEnabled());
         QCOMPARE(bound->text(), kept);
         QVERIFY(f.field(first)->isEnabled());
 
         // A choice made by the program has the user's effect.
         options->select(1);
-        QCOMPARE(f.state.RndFlag[size_t(slot)], quint8(1));
+        QCOMPARE(f.state.RndFlag[size_t(slot)], std::uint8_t(1));
         QVERIFY(bound->isEnabled());
         for (size_t other = 0; other < 7; ++other)
             if (int(other) != slot)
-                QCOMPARE(f.state.RndFlag[other], quint8(0));
+                QCOMPARE(f.state.RndFlag[other], std::uint8_t(0));
     }
 
     void penWidthComesOnlyFromTheList() {
         BrushFixture f;
         BrushForm& form = f.create();
         chooseEntry(form.CmbPenWidth, 2);
-        QCOMPARE(f.state.PenWidth, quint8(3));
+        QCOMPARE(f.state.PenWidth, std::uint8_t(3));
         typeIntoBox(form.CmbPenWidth, QStringLiteral("7"));
         typeIntoBox(form.CmbPenWidth, QStringLiteral("2")); // an entry's text, typed
         QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("2"));
-        QCOMPARE(f.state.PenWidth, quint8(3));
+        QCOMPARE(f.state.PenWidth, std::uint8_t(3));
         QCOMPARE(form.CmbPenWidth->count(), 4);
         // The arrow keys choose entries.
         QTest::keyClick(form.CmbPenWidth, Qt::Key_Down);
-        QCOMPARE(f.state.PenWidth, quint8(4));
+        QCOMPARE(f.state.PenWidth, std::uint8_t(4));
         QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("4"));
     }
 
@@ -389,7 +389,7 @@ class TestBrushForm : public QObject {
         QCOMPARE(combo->currentText(), typed);
         f.field("F2R1")->setFocus();
         QTRY_VERIFY(!combo->hasFocus());
-        QCOMPARE(f.state.PenWidth, quint8(1));
+        QCOMPARE(f.state.PenWidth, std::uint8_t(1));
         QCOMPARE(f.canvas.surface.fillStyle(), fillStyle);
         QCOMPARE(combo->currentText(), typed);
     }

@@ -202,7 +202,8 @@ class TestCanvasForm : public QObject {
             QTest::mouseMove(f.pic, QPoint(60 + 4 * i, 100 + i % 7));
             QTest::qWait(1);
         }
-        const qint64 frames = clock.nsecsElapsed() / f.form->Picture1->frameInterval().count() + 1;
+        const std::int64_t frames =
+            clock.nsecsElapsed() / f.form->Picture1->frameInterval().count() + 1;
         QVERIFY2(log.paints <= frames,
                  qPrintable(QStringLiteral("%1 paints in %2 frames").arg(log.paints).arg(frames)));
         QTest::mouseRelease(f.pic, Qt::LeftButton, {}, QPoint(60 + 4 * (moves - 1), 100));

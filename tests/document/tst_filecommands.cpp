@@ -87,7 +87,7 @@ bool makeHostile(const QString& kind, const QString& path) {
     if (kind == "sparse file over the bound") {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("BM") == 2 &&
-               file.resize(bmp::kMaxBmpFileBytes + 1);
+               file.resize(bmp::MaxBmpFileBytes + 1);
     }
     return false;
 }
@@ -104,16 +104,16 @@ bool hasLatinBesidesPath(const QString& message, const QString& path) {
 QByteArray overrunningRle(QSize size) {
     const QByteArray runs = QByteArray::fromHex("ff00"
                                                 "0001"); // 255 pixels, end
-    const quint32 dataOffset = 14 + 40 + 2 * 4;
+    const std::uint32_t dataOffset = 14 + 40 + 2 * 4;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("BM", 2);
-    out << quint32(dataOffset + runs.size()) << quint32(0) << dataOffset;
-    out << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1) << quint16(8)
-        << quint32(1) << quint32(runs.size()) << quint32(3780) << quint32(3780) << quint32(2)
-        << quint32(0);
-    out << quint32(0x00ff0000) << quint32(0x0000ff00); // red, green
+    out << std::uint32_t(dataOffset + runs.size()) << std::uint32_t(0) << dataOffset;
+    out << std::uint32_t(40) << std::int32_t(size.width()) << std::int32_t(size.height())
+        << std::uint16_t(1) << std::uint16_t(8) << std::uint32_t(1) << std::uint32_t(runs.size())
+        << std::uint32_t(3780) << std::uint32_t(3780) << std::uint32_t(2) << std::uint32_t(0);
+    out << std::uint32_t(0x00ff0000) << std::uint32_t(0x0000ff00); // red, green
     out.writeRawData(runs.constData(), int(runs.size()));
     return bytes;
 }

@@ -16,9 +16,9 @@ namespace {
 // A fixed, platform-independent sequence of values in [0, 1).
 class FixedSequence final : public engine::RandomSource {
   public:
-    explicit FixedSequence(quint32 seed) : m_state(seed) {}
+    explicit FixedSequence(std::uint32_t seed) : m_state(seed) {}
     float next() override { return float(step() >> 8) * (1.0f / 16777216.0f); }
-    quint32 step() {
+    std::uint32_t step() {
         m_state ^= m_state << 13;
         m_state ^= m_state >> 17;
         m_state ^= m_state << 5;
@@ -26,7 +26,7 @@ class FixedSequence final : public engine::RandomSource {
     }
 
   private:
-    quint32 m_state;
+    std::uint32_t m_state;
 };
 
 using Fields = QHash<Field, QString>;
@@ -37,7 +37,7 @@ struct Scene {
     BrushKind brush;
     int pen;
     Fields fields;
-    std::array<quint8, engine::RndSlot::Count> random{};
+    std::array<std::uint8_t, engine::RndSlot::Count> random{};
     int fillStyle = 0;
     int moves = 40;
     bool atCentre = false; // every event at the canvas's centre, not along the walk
@@ -64,7 +64,7 @@ Fields figure(BrushKind brush, const QString& sides, const QString& length,
 QImage render(const Scene& scene) {
     engine::DrawState state;
     state.BrushType = scene.brush;
-    state.PenWidth = quint8(scene.pen);
+    state.PenWidth = std::uint8_t(scene.pen);
     state.RndFlag = scene.random;
     RecordingHost host;
     host.fields = scene.fields;
@@ -107,7 +107,7 @@ class TestFigureReference : public QObject {
   private slots:
     void figuresMatchTheirPictures_data() {
         QTest::addColumn<Scene>("scene");
-        const std::array<quint8, engine::RndSlot::Count> lineRandom{1, 1, 0, 0, 0, 0, 0};
+        const std::array<std::uint8_t, engine::RndSlot::Count> lineRandom{1, 1, 0, 0, 0, 0, 0};
         for (int pen : {1, 2, 3, 4, 7, 12, 32})
             QTest::addRow("line-pen%d", pen) << Scene{BrushKind::Line, pen, Line, lineRandom};
         for (int pen : {1, 4, 5})
@@ -115,7 +115,7 @@ class TestFigureReference : public QObject {
         for (int fill = 0; fill < 8; ++fill)
             QTest::addRow("circle-fill%d", fill) << Scene{
                 BrushKind::Circle, 1 + fill % 3 * 3, Circle, {0, 0, 1, 0, 0, 0, 0}, fill, 12};
-        const std::array<quint8, engine::RndSlot::Count> polygonRandom{0, 0, 0, 1, 1, 1, 1};
+        const std::array<std::uint8_t, engine::RndSlot::Count> polygonRandom{0, 0, 0, 1, 1, 1, 1};
         for (int pen : {1, 6})
             QTest::addRow("pentagon-pen%d", pen)
                 << Scene{BrushKind::Polygon, pen, figure(BrushKind::Polygon, "5", "900"),

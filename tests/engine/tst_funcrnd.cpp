@@ -13,7 +13,7 @@ class TestFuncRnd : public QObject {
         DrawState state;
         ScriptedRandom random;
         for (int slot = 0; slot < 7; ++slot)
-            QCOMPARE(FuncRnd(state, random, slot, 500, 100), qint16(500));
+            QCOMPARE(FuncRnd(state, random, slot, 500, 100), std::int16_t(500));
         QCOMPARE(random.drawn, size_t(0));
     }
 
@@ -44,7 +44,7 @@ class TestFuncRnd : public QObject {
         state.RndFlag[3] = 1;
         ScriptedRandom random;
         random.values = {r};
-        QCOMPARE(int(FuncRnd(state, random, 3, qint16(a), qint16(b))), expected);
+        QCOMPARE(int(FuncRnd(state, random, 3, std::int16_t(a), std::int16_t(b))), expected);
         QCOMPARE(random.drawn, size_t(1));
     }
 

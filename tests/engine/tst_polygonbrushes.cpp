@@ -313,7 +313,7 @@ class TestPolygonBrushes : public QObject {
         setFigure(f, "4", "500", "0", "");
         f.stamp(1000, 1000);
         QCOMPARE(f.host.fields.value(Field::CmbF4S), QString("1"));
-        QCOMPARE(f.state.StarStep, std::optional<qint16>(1));
+        QCOMPARE(f.state.StarStep, std::optional<std::int16_t>(1));
         QCOMPARE(f.host.edges.size(), size_t(4));
 
         EngineFixture typed(Star);

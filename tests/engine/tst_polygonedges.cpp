@@ -69,7 +69,7 @@ class TestPolygonEdges : public QObject {
         QFETCH(int, seed);
         QFETCH(QRectF, patch);
         QFETCH(int, points);
-        std::mt19937 random{quint32(seed)};
+        std::mt19937 random{std::uint32_t(seed)};
         std::uniform_real_distribution<float> across(patch.left(), patch.right()),
             down(patch.top(), patch.bottom());
         std::vector<QPointF> chain;
@@ -101,7 +101,7 @@ class TestPolygonEdges : public QObject {
     }
     void wideLineIsThePixelsWithinHalfTheWidth() {
         QFETCH(int, width);
-        std::mt19937 random{quint32(width)};
+        std::mt19937 random{std::uint32_t(width)};
         std::uniform_int_distribution<int> x(-3, 202),
             y(-3, 162); // ends inside the clipping margin
         const double shift = width % 2 == 0 ? 0.5 : 0.0, r = width / 2.0;

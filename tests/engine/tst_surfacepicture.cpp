@@ -8,7 +8,7 @@ using engine::DrawingSurface;
 
 namespace {
 
-constexpr QRgb kBackground = 0xffff4020u;
+constexpr QRgb Background = 0xffff4020u;
 
 // A 6 x 4 picture, each pixel its own colour; a clear column on the left when
 // `withAlpha`.
@@ -54,7 +54,7 @@ class TestSurfacePicture : public QObject {
         QCOMPARE(shown.size(), source.size());
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 6; ++x)
-                QCOMPARE(shown.pixel(x, y), withAlpha && x == 0 ? kBackground : source.pixel(x, y));
+                QCOMPARE(shown.pixel(x, y), withAlpha && x == 0 ? Background : source.pixel(x, y));
         QCOMPARE(held, heldBefore);
 
         // Drawing afterwards changes the image only, never the picture.

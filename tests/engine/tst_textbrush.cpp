@@ -208,7 +208,7 @@ class TestTextBrush : public QObject {
         TextFixture f;
         f.host.fields[Field::Text19] = tilt;
         f.strokes.mouseDown(engine::LeftButton, f.surface, 100, 100);
-        QCOMPARE(f.state.TextTilt, std::optional<qint16>(qint16(escapement / 10)));
+        QCOMPARE(f.state.TextTilt, std::optional<std::int16_t>(std::int16_t(escapement / 10)));
         const engine::FontRecord* font = engine::fontRecord(f.state.TextFont);
         QVERIFY(font);
         QCOMPARE(font->escapement, escapement);

@@ -77,8 +77,8 @@ class TestPaletteForm : public QObject {
         PaletteForm& form = f.create();
         QCOMPARE(form.windowTitle(), QStringLiteral("パレット"));
         QVERIFY(!f.drawing.Drawing);
-        QCOMPARE(f.palette.CurR, qint16(0));
-        QCOMPARE(f.palette.ColorTarget, quint8(4)); // kept across creations
+        QCOMPARE(f.palette.CurR, std::int16_t(0));
+        QCOMPARE(f.palette.ColorTarget, std::uint8_t(4)); // kept across creations
         QCOMPARE(form.MainColor->color(), Color::system(Color::MenuText));
         QCOMPARE(form.SubColor->color(), Color::system(Color::WindowBackground));
         for (ComponentSlider* slider : {form.VScrollR, form.VScrollG, form.VScrollB}) {
@@ -89,7 +89,7 @@ class TestPaletteForm : public QObject {
         }
         QCOMPARE(shownColor(form.PicPalette[12]), qRgb(255, 0, 0));
         QCOMPARE(shownColor(form.PicPalette[7]), qRgb(192, 192, 192));
-        QCOMPARE(f.palette.PalR[7], qint16(196));
+        QCOMPARE(f.palette.PalR[7], std::int16_t(196));
     }
 
     void layoutIsInTwips() {
@@ -151,7 +151,7 @@ class TestPaletteForm : public QObject {
         dragThumb(form.VScrollG, 30); // down: less green
         const int green = form.VScrollG->component();
         QVERIFY(green < 255);
-        QCOMPARE(f.palette.CurG, qint16(green));
+        QCOMPARE(f.palette.CurG, std::int16_t(green));
         QCOMPARE(form.SubColor->color(), Color::rgb(255, green, 255));
         QCOMPARE(form.MainColor->color(), Color::rgb(0, 0, 0));
     }
@@ -177,8 +177,8 @@ class TestPaletteForm : public QObject {
         form.VScrollG->setFocus();
         QTest::keyClick(form.VScrollG, Qt::Key_Up);
         QCOMPARE(form.VScrollG->component(), 1);
-        QCOMPARE(f.palette.CurR, qint16(255));
-        QCOMPARE(f.palette.CurG, qint16(0));
+        QCOMPARE(f.palette.CurR, std::int16_t(255));
+        QCOMPARE(f.palette.CurG, std::int16_t(0));
         QCOMPARE(form.MainColor->color(), Color::rgb(255, 0, 0));
 
         // A drag of the blue thumb repaints from the stored red and green.
@@ -217,7 +217,7 @@ class TestPaletteForm : public QObject {
         PaletteForm& again = f.create();
         QCOMPARE(again.MainColor->color(), Color::system(Color::MenuText));
         QCOMPARE(again.VScrollR->component(), 0);
-        QCOMPARE(f.palette.ColorTarget, quint8(1));
+        QCOMPARE(f.palette.ColorTarget, std::uint8_t(1));
         // The kept target: a drag edits the main colour, from zero components.
         dragThumb(again.VScrollR, -30);
         QCOMPARE(again.MainColor->color(), Color::rgb(again.VScrollR->component(), 0, 0));

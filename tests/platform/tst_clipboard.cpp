@@ -14,35 +14,35 @@
 
 namespace {
 
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xffffffffu;
+std::uint32_t crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xffffffffu;
     for (const char byte : bytes) {
-        crc ^= quint8(byte);
+        crc ^= std::uint8_t(byte);
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
 
-void appendBigEndian(QByteArray& bytes, quint32 value) {
+void appendBigEndian(QByteArray& bytes, std::uint32_t value) {
     char field[4];
     qToBigEndian(value, field);
     bytes.append(field, 4);
 }
 
-void appendLittleEndian(QByteArray& bytes, quint32 value, int size) {
+void appendLittleEndian(QByteArray& bytes, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i)
         bytes.append(char((value >> (8 * i)) & 0xff));
 }
 
 void appendPngChunk(QByteArray& png, const QByteArray& typeAndData) {
-    appendBigEndian(png, quint32(typeAndData.size() - 4));
+    appendBigEndian(png, std::uint32_t(typeAndData.size() - 4));
     png.append(typeAndData);
     appendBigEndian(png, crc32(typeAndData));
 }
 
 // A PNG that claims a size in its header and has no pixel data at all.
-QByteArray pngHeaderOnly(quint32 width, quint32 height) {
+QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
     QByteArray ihdr("IHDR");
     appendBigEndian(ihdr, width);
     appendBigEndian(ihdr, height);
@@ -55,7 +55,7 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height) {
 }
 
 // A 24-bit BMP that claims a size in its header and has no pixel data at all.
-QByteArray bmpHeaderOnly(quint32 width, quint32 height) {
+QByteArray bmpHeaderOnly(std::uint32_t width, std::uint32_t height) {
     QByteArray bmp("BM");
     appendLittleEndian(bmp, 54, 4); // file size
     appendLittleEndian(bmp, 0, 4);

@@ -145,8 +145,8 @@ class TestPanels : public QObject {
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->F0L1->text(), QStringLiteral("500"));
         QVERIFY(again->OptF0L->Opt[0]->isChecked());
-        QCOMPARE(s.window->drawState().RndFlag[0], quint8(1)); // still random
-        QCOMPARE(s.window->drawState().PenWidth, quint8(1));
+        QCOMPARE(s.window->drawState().RndFlag[0], std::uint8_t(1)); // still random
+        QCOMPARE(s.window->drawState().PenWidth, std::uint8_t(1));
     }
 
     void backgroundFromTheMainAndTheSubColour() {

@@ -68,8 +68,8 @@ class TestStartup : public QObject {
         QCOMPARE(dialog.filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
         QCOMPARE(window->drawState().BrushType, engine::BrushKind::Line);
         QVERIFY(!window->drawState().OneShot);
-        QCOMPARE(window->paletteState().PalR[7], qint16(196));
-        QCOMPARE(window->paletteState().PalB[9], quint8(255));
+        QCOMPARE(window->paletteState().PalR[7], std::int16_t(196));
+        QCOMPARE(window->paletteState().PalB[9], std::uint8_t(255));
 
         engine::DrawingSurface& surface = window->canvasForm().surface();
         QCOMPARE(surface.drawWidth(), 1);
