@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/DrawState.h"
 #include "engine/DrawingSurface.h"
+#include "engine/Field.h"
 #include "engine/Randomizer.h"
 
 #include <QPoint>
@@ -10,33 +11,6 @@
 #include <optional>
 
 namespace engine {
-
-// The brush panel's fields that brushes read, by their names on the panel. A
-// second bound is the other end of the random range when its value is random.
-enum class Field {
-    F0L1,   // line and fan: length
-    F0L2,   // line and fan: length, second bound
-    F0A1,   // line and fan: tilt in degrees
-    F0A2,   // line and fan: tilt, second bound
-    F2R1,   // circle: radius
-    F2R2,   // circle: radius, second bound
-    F3N,    // polygon: N, the number of corners
-    F3L1,   // polygon: edge length
-    F3L2,   // polygon: edge length, second bound
-    F3A1,   // polygon: tilt in degrees
-    F3A2,   // polygon: tilt, second bound
-    F4N,    // star: N, the number of corners
-    F4L1,   // star: edge length
-    F4L2,   // star: edge length, second bound
-    F4A1,   // star: tilt in degrees
-    F4A2,   // star: tilt, second bound
-    CmbF4S, // star: the step k from corner to corner
-    Text17, // text: the text to write
-    Text18, // text: the size
-    Combo4, // text: the font name
-    Text19, // text: the tilt in degrees
-    Check3, // text: vertical writing
-};
 
 // What the stroke cycle and the brushes need of the rest of the program. Each is
 // asked at the moment it is needed: reading a field or a colour of a closed panel
