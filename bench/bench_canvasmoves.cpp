@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
                 "paint p50", "paint p99", "wait p50", "wait p99", "wait max");
     const char* names[] = {"line", "fan", "circle", "polygon", "star"};
     for (int brush = 0; brush < 5; ++brush) {
-        window.brushForm().CmdBrushType[size_t(brush)]->click();
+        window.brushForm()
+            .findChild<QPushButton*>(QStringLiteral("CmdBrushType(%1)").arg(brush))
+            ->click();
         window.fileNew(10000); // the same empty canvas for every brush
         QCoreApplication::processEvents();
         const DragResult r = drag(window, *canvas.Picture1);

@@ -1,13 +1,12 @@
 #include "brushpanel/BrushForm.h"
 
-#include "brushpanel/ListChoiceBox.h"
+#include "brushpanel/OptionPair.h"
 #include "brushpanel/StarStepList.h"
 #include "engine/CanvasUnits.h"
 #include "engine/DrawState.h"
 #include "engine/DrawingSurface.h"
 #include "engine/Units.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,6 +20,8 @@ namespace {
 
 constexpr int ClientWidth = 2340;  // twips
 constexpr int ClientHeight = 4620; // twips, as laid out
+// The window's outer height, in twips, for each brush.
+constexpr std::array<int, engine::BrushCount> OuterHeight = {5000, 2500, 4400, 5700, 6100, 5350};
 
 } // namespace
 
@@ -29,9 +30,12 @@ BrushForm::BrushForm(engine::DrawState& state, BrushFormHost& host, QWidget* par
 
     m_client = new QWidget;
     m_client->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    buildFieldControls();
     buildTopFrame(m_client);
     buildSettingsFrames(m_client);
-    new StarStepList(F4N, CmbF4S, m_state); // owned by F4N
+    // The step list belongs to F4N.
+    new StarStepList(control<QLineEdit>(engine::Field::F4N),
+                     control<QComboBox>(engine::Field::CmbF4S), m_state);
 
     setWidget(m_client);
     fitFrame();
@@ -49,8 +53,9 @@ void BrushForm::Load() {
     CmbPenWidth->setEditText(QStringLiteral("1"));
     m_state.PenWidth = 1;
     m_state.OneShot = false;
-    OptF3C->select(0);
-    OptF4C->select(0);
+    for (OptionPair* pair : m_continuousOrSingle)
+        if (pair)
+            pair->select(0);
 }
 
 void BrushForm::chooseBrush(engine::BrushKind type) {
@@ -59,9 +64,9 @@ void BrushForm::chooseBrush(engine::BrushKind type) {
         frame->hide();
     FrmPen[size_t(type)]->show();
     engine::applyCanvasUnits(m_host.canvasSurface(), type, engine::UnitsMoment::BrushChosen);
-    if (type == engine::BrushKind::Polygon || type == engine::BrushKind::Star) {
+    if (OptionPair* pair = m_continuousOrSingle[size_t(type)]) {
         m_state.OneShot = false;
-        (type == engine::BrushKind::Polygon ? OptF3C : OptF4C)->select(0);
+        pair->select(0);
     }
     setOuterHeight(type);
 }
@@ -76,9 +81,8 @@ void BrushForm::setOuterHeight(engine::BrushKind type) {
     setFixedSize(m_client->size() + m_frameExtra);
 }
 
-OptionPair* BrushForm::fixedOrRandom(const char* name, int slot, QLineEdit* second) {
-    auto* pair = new OptionPair(QString::fromLatin1(name), QStringLiteral("固定"),
-                                QStringLiteral("ランダム"), this);
+OptionPair* BrushForm::fixedOrRandom(const QString& name, int slot, QLineEdit* second) {
+    auto* pair = new OptionPair(name, QStringLiteral("固定"), QStringLiteral("ランダム"), this);
     second->setEnabled(false);
     connect(pair, &OptionPair::chosen, this, [this, slot, second](int index) {
         m_state.RndFlag[size_t(slot)] = std::uint8_t(index);
@@ -87,9 +91,8 @@ OptionPair* BrushForm::fixedOrRandom(const char* name, int slot, QLineEdit* seco
     return pair;
 }
 
-OptionPair* BrushForm::continuousOrSingle(const char* name) {
-    auto* pair = new OptionPair(QString::fromLatin1(name), QStringLiteral("連続"),
-                                QStringLiteral("単独"), this);
+OptionPair* BrushForm::continuousOrSingle(const QString& name) {
+    auto* pair = new OptionPair(name, QStringLiteral("連続"), QStringLiteral("単独"), this);
     connect(pair, &OptionPair::chosen, this, [this](int index) { m_state.OneShot = index == 1; });
     return pair;
 }

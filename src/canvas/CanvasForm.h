@@ -15,6 +15,8 @@ class CanvasForm : public toolwindow::ToolWindow {
 
     PictureBox* Picture1;
     engine::DrawingSurface& surface() { return Picture1->surface(); }
+    // Shows what changed on the surface since it was last shown.
+    void refresh() { Picture1->refresh(); }
 
     // The window S twips square, the surface filling its client area with the
     // canvas scale (0, 0)-(S, S).

@@ -36,6 +36,11 @@ void EditCommands::clear() {
     m_undo.UndoSnapshot();
 }
 
+void EditCommands::makeBackgroundColor(engine::Color color) {
+    m_canvas.canvasSurface().setBackColor(color);
+    m_canvas.canvasChanged();
+}
+
 void EditCommands::print() {
     if (!m_world.printer.printImage(m_canvas.canvasSurface().image()))
         m_world.messages.inform(QStringLiteral("Veltrane"),

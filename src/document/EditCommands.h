@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CanvasAccess.h"
+#include "engine/Color.h"
 
 #include <QImage>
 
@@ -15,8 +16,9 @@ namespace document {
 
 class UndoHistory;
 
-// Print, the clipboard commands, Clear and the clipboard viewer. Cut, Clear and a
-// Paste that pasted record an undo snapshot; Copy and Print record none.
+// Print, the clipboard commands, Clear, the background colour and the clipboard
+// viewer. Cut, Clear and a Paste that pasted record an undo snapshot; Copy, Print
+// and the background colour record none and leave the history as it was.
 class EditCommands {
   public:
     struct World {
@@ -37,6 +39,11 @@ class EditCommands {
     void paste();
     // An empty canvas in its background colour.
     void clear();
+    // The colour boxes' "背景色にする": the canvas's background colour := `color`,
+    // kept as given (a system colour reference stays one). The canvas is refilled
+    // with it under its background picture; the strokes drawn since that picture
+    // was set are lost.
+    void makeBackgroundColor(engine::Color color);
     // One page on the default printer with the canvas at its own size at the top
     // left; "プリンタが見つかりません" when that fails.
     void print();

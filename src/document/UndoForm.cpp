@@ -20,4 +20,9 @@ UndoForm::UndoForm(QWidget* parent) : ToolWindow("UndoForm", Closing::KeepOnClos
     setWindowTitle(QStringLiteral("アンドゥ"));
 }
 
+void UndoForm::emptyPictures() {
+    PicUndo->setPicture(QImage());
+    PicNow->setPicture(QImage());
+}
+
 } // namespace document

@@ -12,6 +12,9 @@ class UndoForm : public toolwindow::ToolWindow {
   public:
     explicit UndoForm(QWidget* parent = nullptr);
 
+    // PicUndo, then PicNow, left empty.
+    void emptyPictures();
+
     ImageBox* PicNow;
     ImageBox* PicUndo;
 };

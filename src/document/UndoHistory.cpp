@@ -19,9 +19,7 @@ void UndoHistory::UndoSnapshot() {
 }
 
 void UndoHistory::UndoReset() {
-    UndoForm& form = m_host.undoForm();
-    form.PicUndo->setPicture(QImage());
-    form.PicNow->setPicture(QImage());
+    m_host.undoForm().emptyPictures();
     m_host.undoAction().setEnabled(false);
 }
 

@@ -34,6 +34,11 @@ class PaletteForm : public toolwindow::ToolWindow {
     ComponentSlider* VScrollG;
     ComponentSlider* VScrollB;
 
+    // The colours the brushes draw with, as the colour boxes hold them now: the
+    // start's system colour references come back as references.
+    engine::Color mainColor() const { return MainColor->color(); }
+    engine::Color subColor() const { return SubColor->color(); }
+
   signals:
     // A right-button press on MainColor or SubColor at `screenPos` (global): the
     // receiver pops up the colour's context menu there and returns when it has closed.

@@ -6,6 +6,7 @@
 #include "engine/CanvasUnits.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
+#include "shell/Program.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,19 +17,7 @@
 
 namespace shell {
 
-template <class T, class Own> static T& either(T* given, Own& own) {
-    return given ? *given : static_cast<T&>(own);
-}
-
-MainMDI::MainMDI(Seams seams)
-    : m_random(either(seams.random, m_ownRandom)),
-      m_printerFonts(either(seams.printerFonts, m_ownPrinterFonts)),
-      m_fileDialog(either(seams.fileDialog, m_ownFileDialog)), m_strokeHost(*this),
-      m_strokes(m_state, m_random, m_strokeHost), m_undoHistory(*this),
-      m_files(*this, m_fileDialog, either(seams.messages, m_ownMessages)),
-      m_edits(*this, m_undoHistory,
-              {either(seams.clipboard, m_ownClipboard), either(seams.printer, m_ownPrinter),
-               either(seams.messages, m_ownMessages), either(seams.launcher, m_ownLauncher)}) {
+MainMDI::MainMDI(Seams seams) : m_program(std::make_unique<Program>(*this, seams)) {
     setObjectName("MainMDI");
     setWindowTitle(QStringLiteral("Veltrane"));
     setWindowIcon(QIcon(QStringLiteral(":/veltrane/veltrane.png")));
@@ -39,7 +28,6 @@ MainMDI::MainMDI(Seams seams)
     // Restored, the workspace is 8445 x 7290 twips; start-up shows the window maximised.
     resize(engine::units::twipsToPixels(8445),
            engine::units::twipsToPixels(7290) + menuBar()->sizeHint().height());
-    connectBackgroundCommands();
     Load();
 }
 
@@ -56,10 +44,10 @@ void MainMDI::adopt(QMdiSubWindow* child) {
 
 canvas::CanvasForm& MainMDI::canvasForm() {
     if (!m_canvas) {
-        m_canvas = new canvas::CanvasForm(m_strokes, *m_mdi);
+        m_canvas = new canvas::CanvasForm(m_program->strokes, *m_mdi);
         connect(m_canvas, &canvas::CanvasForm::unloaded, this,
                 [this] { menus.MeTCanvas->setChecked(false); });
-        engine::applyCanvasUnits(m_canvas->surface(), m_state.BrushType,
+        engine::applyCanvasUnits(m_canvas->surface(), m_program->state.BrushType,
                                  engine::UnitsMoment::CanvasFitted);
         adopt(m_canvas);
     }
@@ -76,7 +64,7 @@ document::UndoForm& MainMDI::undoForm() {
 
 palette::PaletteForm& MainMDI::paletteForm() {
     if (!m_paletteForm) {
-        m_paletteForm = new palette::PaletteForm(m_palette, m_state);
+        m_paletteForm = new palette::PaletteForm(m_program->palette, m_program->state);
         connect(m_paletteForm, &palette::PaletteForm::unloaded, this,
                 [this] { menus.MeTPalette->setChecked(false); });
         connect(m_paletteForm, &palette::PaletteForm::mainColorMenuRequested, this,
@@ -90,7 +78,7 @@ palette::PaletteForm& MainMDI::paletteForm() {
 
 brushpanel::BrushForm& MainMDI::brushForm() {
     if (!m_brushForm) {
-        m_brushForm = new brushpanel::BrushForm(m_state, *this);
+        m_brushForm = new brushpanel::BrushForm(m_program->state, m_program->brushHost);
         connect(m_brushForm, &brushpanel::BrushForm::unloaded, this,
                 [this] { menus.MeTBrush->setChecked(false); });
         adopt(m_brushForm);
@@ -110,39 +98,29 @@ brushpanel::BrushForm* MainMDI::existingBrushForm() const {
     return m_brushForm;
 }
 
+engine::DrawState& MainMDI::drawState() {
+    return m_program->state;
+}
+
+palette::PaletteState& MainMDI::paletteState() {
+    return m_program->palette;
+}
+
+document::UndoHistory& MainMDI::undoHistory() {
+    return m_program->undoHistory;
+}
+
+document::FileCommands& MainMDI::files() {
+    return m_program->files;
+}
+
 void MainMDI::showChild(QMdiSubWindow& child) {
     child.show();
     m_mdi->setActiveSubWindow(&child);
 }
 
-void MainMDI::connectBackgroundCommands() {
-    // The colour is read first: the palette may come back as new for it. No undo snapshot.
-    const auto backgroundFrom = [this](palette::ColorBox* palette::PaletteForm::*box) {
-        return [this, box] {
-            const engine::Color color = (paletteForm().*box)->color();
-            canvasSurface().setBackColor(color);
-            canvasChanged();
-        };
-    };
-    connect(menus.MeRBackGround1, &QAction::triggered, this,
-            backgroundFrom(&palette::PaletteForm::MainColor));
-    connect(menus.MeRBackGround2, &QAction::triggered, this,
-            backgroundFrom(&palette::PaletteForm::SubColor));
-}
-
-engine::DrawingSurface& MainMDI::canvasSurface() {
-    // While the main window closes its children, a canvas already closed stays closed.
-    if (m_closing && !m_canvas)
-        return m_closedCanvas;
-    return canvasForm().surface();
-}
-
-void MainMDI::canvasChanged() {
-    canvasForm().Picture1->refresh();
-}
-
 void MainMDI::closeEvent(QCloseEvent* event) {
-    m_closing = true;
+    m_program->canvas.beginClosing();
     // The brush panel's close handler touches the canvas, so the canvas goes last.
     const QList<QPointer<QMdiSubWindow>> children = {m_brushForm.data(), m_paletteForm.data(),
                                                      m_canvas.data()};
@@ -154,8 +132,8 @@ void MainMDI::closeEvent(QCloseEvent* event) {
 
 void MainMDI::fileNew(int size) {
     canvasForm().fileNew(size);
-    m_undoHistory.UndoReset();
-    engine::applyCanvasUnits(m_canvas->surface(), m_state.BrushType,
+    m_program->undoHistory.UndoReset();
+    engine::applyCanvasUnits(m_canvas->surface(), m_program->state.BrushType,
                              engine::UnitsMoment::CanvasFitted);
 }
 

@@ -1,28 +1,13 @@
 #pragma once
 
-#include "brushpanel/BrushFormHost.h"
-#include "document/EditCommands.h"
-#include "document/FileCommands.h"
-#include "document/UndoHistory.h"
-#include "engine/DrawState.h"
-#include "engine/Randomizer.h"
-#include "engine/StrokeCycle.h"
-#include "palette/PaletteState.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialog.h"
-#include "platform/Launcher.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
-#include "platform/PrinterFonts.h"
 #include "shell/MenuTree.h"
-#include "shell/ShellStrokeHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 
 namespace brushpanel {
 class BrushForm;
@@ -30,14 +15,31 @@ class BrushForm;
 namespace canvas {
 class CanvasForm;
 }
+namespace document {
+class FileCommands;
+class UndoForm;
+class UndoHistory;
+} // namespace document
+namespace engine {
+struct DrawState;
+class RandomSource;
+} // namespace engine
 namespace palette {
 class PaletteForm;
-}
-namespace document {
-class UndoForm;
-}
+struct PaletteState;
+} // namespace palette
+namespace platform {
+class Clipboard;
+class FileDialog;
+class Launcher;
+class MessageBox;
+class Printer;
+class PrinterFonts;
+} // namespace platform
 
 namespace shell {
+
+struct Program;
 
 // Stand-ins a test hands the main window instead of the random generator, the
 // file dialog and the world outside; each one left null is the real one.
@@ -51,17 +53,18 @@ struct Seams {
     platform::PrinterFonts* printerFonts = nullptr;
 };
 
-// The main window: a multiple-document window holding the child windows, the
-// menus and the program-wide state. Child windows are created on first use: each
-// accessor creates its window (running its Load) and shows it when it does not
-// exist, so every read of a closed window brings it back as new.
-class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel::BrushFormHost {
+// The main window: a multiple-document window holding the child windows and the
+// menus, and the point where the panels, the brushes and the document commands
+// are wired to each other. Child windows are created on first use: each accessor
+// creates its window (running its Load) and shows it when it does not exist, so
+// every read of a closed window brings it back as new.
+class MainMDI : public QMainWindow {
   public:
     explicit MainMDI(Seams seams = {});
     ~MainMDI() override;
 
     canvas::CanvasForm& canvasForm();
-    document::UndoForm& undoForm() override;
+    document::UndoForm& undoForm();
     palette::PaletteForm& paletteForm();
     brushpanel::BrushForm& brushForm();
     // The child windows as they are now, without creating them.
@@ -69,16 +72,20 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
     palette::PaletteForm* existingPaletteForm() const;
     brushpanel::BrushForm* existingBrushForm() const;
 
-    engine::DrawState& drawState() { return m_state; }
-    palette::PaletteState& paletteState() { return m_palette; }
-    document::UndoHistory& undoHistory() { return m_undoHistory; }
-    document::FileCommands& files() { return m_files; }
+    engine::DrawState& drawState();
+    palette::PaletteState& paletteState();
+    document::UndoHistory& undoHistory();
+    document::FileCommands& files();
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // File > New for a canvas of `size` twips square.
     void fileNew(int size);
 
     MenuTree menus;
+
+  protected:
+    // Closing the main window closes the child windows, running their close handlers.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Start-up: runs once, before the window is first shown.
@@ -98,43 +105,13 @@ class MainMDI : public QMainWindow, public document::UndoHost, public brushpanel
     void fillFallbackFontList();
     // Shows a child window and makes it the active one.
     void showChild(QMdiSubWindow& child);
-    // The colour box's context menu commands: the canvas background := that colour.
-    void connectBackgroundCommands();
 
-  protected:
-    // Closing the main window closes the child windows, running their close handlers.
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    engine::DrawingSurface& canvasSurface() override;
-    void canvasChanged() override;
-    QAction& undoAction() override { return *menus.MeEUndo; }
-
-    engine::DrawState m_state;
-    palette::PaletteState m_palette;
-    engine::ClockSeededRandom m_ownRandom;
-    engine::RandomSource& m_random;
-    platform::SystemFileDialog m_ownFileDialog{this};
-    platform::SystemMessageBox m_ownMessages{this};
-    platform::SystemClipboard m_ownClipboard;
-    platform::SystemPrinter m_ownPrinter;
-    platform::SystemLauncher m_ownLauncher;
-    platform::SystemPrinterFonts m_ownPrinterFonts;
-    platform::PrinterFonts& m_printerFonts;
-    platform::FileDialog& m_fileDialog;
-    ShellStrokeHost m_strokeHost;
-    engine::StrokeCycle m_strokes;
-    document::UndoHistory m_undoHistory;
-    document::FileCommands m_files;
-    document::EditCommands m_edits;
-
+    std::unique_ptr<Program> m_program;
     QMdiArea* m_mdi = nullptr;
     QPointer<canvas::CanvasForm> m_canvas;
     QPointer<document::UndoForm> m_undo;
     QPointer<palette::PaletteForm> m_paletteForm;
     QPointer<brushpanel::BrushForm> m_brushForm;
-    bool m_closing = false;                // the main window is closing its children
-    engine::DrawingSurface m_closedCanvas; // what late close handlers touch instead
 };
 
 } // namespace shell

@@ -8,8 +8,7 @@
 #include "engine/FontNames.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
-
-#include <QComboBox>
+#include "shell/Program.h"
 
 namespace shell {
 
@@ -28,12 +27,12 @@ float widthInTwips(const QWidget& window) {
 } // namespace
 
 void MainMDI::Load() {
-    m_ownRandom = engine::ClockSeededRandom(); // seeded from the clock now
-    palette::fillPaletteTable(m_palette);
-    m_files.FileName.clear();
-    m_state.BrushType = engine::BrushKind::Line;
-    m_state.OneShot = false;
-    m_fileDialog.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+    m_program->ownRandom = engine::ClockSeededRandom(); // seeded from the clock now
+    palette::fillPaletteTable(m_program->palette);
+    m_program->files.FileName.clear();
+    m_program->state.BrushType = engine::BrushKind::Line;
+    m_program->state.OneShot = false;
+    m_program->fileDialog.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
     engine::installFallbackFontSubstitutions();
 
     paletteForm().move(0, 0);
@@ -49,28 +48,27 @@ void MainMDI::Load() {
     canvasForm().move(twipsToPixels(canvasLeft), 0);
     showChild(canvasForm());
 
-    undoForm().PicUndo->setPicture(QImage());
-    undoForm().PicNow->setPicture(QImage());
+    undoForm().emptyPictures();
     undoForm().hide();
 }
 
 bool MainMDI::fillFontListFromPrinter() {
-    const std::optional<int> count = m_printerFonts.fontCount();
+    const std::optional<int> count = m_program->printerFonts.fontCount();
     if (!count)
         return false;
     QStringList names;
     names.reserve(qMax(0, *count));
     for (int i = 0; i < *count; ++i) {
-        const std::optional<QString> name = m_printerFonts.fontName(i);
+        const std::optional<QString> name = m_program->printerFonts.fontName(i);
         if (!name) {
-            brushForm().Combo4->addItems(names);
+            brushForm().addFontNames(names);
             return false;
         }
         names.append(*name);
     }
     // One call for the whole list: a machine may have thousands of families.
-    brushForm().Combo4->addItems(names);
-    brushForm().Combo4->setEditText(DefaultTextFont);
+    brushForm().addFontNames(names);
+    brushForm().setFontNameText(DefaultTextFont);
     brushForm().move(twipsToPixels(widthInTwips(paletteForm())), 0);
     showChild(brushForm());
     return true;
@@ -82,8 +80,8 @@ void MainMDI::fillFallbackFontList() {
     QStringList names;
     for (QStringView name : engine::FallbackFontNames)
         names.append(name.toString());
-    brushForm().Combo4->addItems(names);
-    brushForm().Combo4->setEditText(DefaultTextFont);
+    brushForm().addFontNames(names);
+    brushForm().setFontNameText(DefaultTextFont);
 }
 
 } // namespace shell

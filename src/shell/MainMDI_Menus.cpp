@@ -11,6 +11,7 @@
 #include "canvas/CanvasForm.h"
 #include "palette/PaletteForm.h"
 #include "shell/MenuShortcutFilter.h"
+#include "shell/Program.h"
 
 namespace shell {
 
@@ -19,12 +20,13 @@ void MainMDI::createMenus() {
     qApp->installEventFilter(new MenuShortcutFilter(menuBar(), this));
     connect(menus.MeFN10x10, &QAction::triggered, this, [this] { fileNew(10000); });
     connect(menus.MeFN5x5, &QAction::triggered, this, [this] { fileNew(5000); });
-    connect(menus.MeEUndo, &QAction::triggered, this, [this] { m_undoHistory.UndoRestore(); });
-    connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_files.open(); });
-    connect(menus.MeFSave, &QAction::triggered, this, [this] { m_files.save(); });
-    connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_files.saveAs(); });
-    connect(menus.MeFPrint, &QAction::triggered, this, [this] { m_edits.print(); });
-    connect(menus.MeFView, &QAction::triggered, this, [this] { m_edits.startViewer(); });
+    connect(menus.MeEUndo, &QAction::triggered, this,
+            [this] { m_program->undoHistory.UndoRestore(); });
+    connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_program->files.open(); });
+    connect(menus.MeFSave, &QAction::triggered, this, [this] { m_program->files.save(); });
+    connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_program->files.saveAs(); });
+    connect(menus.MeFPrint, &QAction::triggered, this, [this] { m_program->edits.print(); });
+    connect(menus.MeFView, &QAction::triggered, this, [this] { m_program->edits.startViewer(); });
     // The context menu's items run the Edit menu's commands.
     for (auto [item, command] : {std::pair{menus.MeECut, &document::EditCommands::cut},
                                  std::pair{menus.MeRCut, &document::EditCommands::cut},
@@ -33,7 +35,14 @@ void MainMDI::createMenus() {
                                  std::pair{menus.MeEPaste, &document::EditCommands::paste},
                                  std::pair{menus.MeRPaste, &document::EditCommands::paste},
                                  std::pair{menus.MeRClear, &document::EditCommands::clear}})
-        connect(item, &QAction::triggered, this, [this, command] { (m_edits.*command)(); });
+        connect(item, &QAction::triggered, this,
+                [this, command] { (m_program->edits.*command)(); });
+    // The colour boxes' menus: the colour is read first, as the palette may come
+    // back as new for it.
+    connect(menus.MeRBackGround1, &QAction::triggered, this,
+            [this] { m_program->edits.makeBackgroundColor(paletteForm().mainColor()); });
+    connect(menus.MeRBackGround2, &QAction::triggered, this,
+            [this] { m_program->edits.makeBackgroundColor(paletteForm().subColor()); });
     connect(menus.MeTPalette, &QAction::triggered, this, [this](bool ticked) {
         toggleView(ticked, existingPaletteForm(), &MainMDI::showPalette);
     });

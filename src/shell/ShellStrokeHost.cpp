@@ -1,6 +1,7 @@
 #include "shell/ShellStrokeHost.h"
 
 #include "brushpanel/BrushForm.h"
+#include "document/UndoHistory.h"
 #include "palette/PaletteForm.h"
 #include "shell/MainMDI.h"
 
@@ -26,11 +27,11 @@ bool ShellStrokeHost::isTicked(Field field) {
 }
 
 engine::Color ShellStrokeHost::mainColor() {
-    return m_main.paletteForm().MainColor->color();
+    return m_main.paletteForm().mainColor();
 }
 
 engine::Color ShellStrokeHost::subColor() {
-    return m_main.paletteForm().SubColor->color();
+    return m_main.paletteForm().subColor();
 }
 
 void ShellStrokeHost::showCanvasMenu(QPoint screenPos) {

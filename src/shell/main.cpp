@@ -1,3 +1,4 @@
+#include "document/FileCommands.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
 #include "shell/MainMDI.h"

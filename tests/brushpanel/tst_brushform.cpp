@@ -1,4 +1,5 @@
 #include "brushpanel/BrushForm.h"
+#include "brushpanel/OptionPair.h"
 #include "engine/DrawState.h"
 #include "engine/DrawingSurface.h"
 #include "engine/Units.h"
@@ -21,6 +22,7 @@ using engine::units::twipsToPixels;
 using Scale = DrawingSurface::ScaleMode;
 
 Q_DECLARE_METATYPE(DrawingSurface::ScaleMode)
+Q_DECLARE_METATYPE(engine::Field)
 
 namespace {
 
@@ -32,6 +34,24 @@ struct CanvasStandIn : brushpanel::BrushFormHost {
     }
     DrawingSurface& canvasSurface() override { return surface; }
 };
+
+// The panel's control that carries `name`, as assistive tools find it; a name
+// the panel lacks ends the run.
+template <typename Control> Control* named(const BrushForm& form, const QString& name) {
+    auto* control = form.findChild<Control*>(name);
+    if (!control)
+        qFatal("the brush panel has no %s named %s", Control::staticMetaObject.className(),
+               qPrintable(name));
+    return control;
+}
+
+QPushButton* brushButton(const BrushForm& form, int brush) {
+    return named<QPushButton>(form, QStringLiteral("CmdBrushType(%1)").arg(brush));
+}
+
+QGroupBox* settingsFrame(const BrushForm& form, int brush) {
+    return named<QGroupBox>(form, QStringLiteral("FrmPen(%1)").arg(brush));
+}
 
 struct BrushFixture {
     engine::DrawState state;
@@ -55,8 +75,8 @@ struct BrushFixture {
 
 QList<int> visibleFrames(const BrushForm& form) {
     QList<int> shown;
-    for (int i = 0; i < brushpanel::BrushCount; ++i)
-        if (form.FrmPen[size_t(i)]->isVisibleTo(&form))
+    for (int i = 0; i < engine::BrushCount; ++i)
+        if (settingsFrame(form, i)->isVisibleTo(&form))
             shown.append(i);
     return shown;
 }
@@ -109,8 +129,8 @@ class TestBrushForm : public QObject {
         QCOMPARE(f.state.BrushType, engine::BrushKind::Star);
         QCOMPARE(f.state.RndFlag[0], std::uint8_t(1));
         QCOMPARE(visibleFrames(form), QList<int>{0});
-        QVERIFY(form.OptF0L->Opt[0]->isChecked());
-        QVERIFY(form.OptF3C->Opt[0]->isChecked() && form.OptF4C->Opt[0]->isChecked());
+        QVERIFY(f.pair("OptF0L")->Opt[0]->isChecked());
+        QVERIFY(f.pair("OptF3C")->Opt[0]->isChecked() && f.pair("OptF4C")->Opt[0]->isChecked());
         QCOMPARE(form.widget()->size(), QSize(twipsToPixels(2340), twipsToPixels(4620)));
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
@@ -164,27 +184,33 @@ class TestBrushForm : public QObject {
     void boxesAndChecksStartAsLaidOut() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("1"));
-        QCOMPARE(form.CmbPenWidth->count(), 4);
-        QCOMPARE(form.CmbFillStyle->currentText(), QStringLiteral("塗りつぶし"));
-        QCOMPARE(form.CmbFillStyle->count(), 8);
-        QCOMPARE(form.CmbFillStyle->itemText(4), QStringLiteral("左上斜線"));
-        QCOMPARE(form.CmbFillStyle->itemText(7), QStringLiteral("網掛け"));
-        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("2"));
-        QCOMPARE(form.CmbF4S->count(), 0);
-        QCOMPARE(form.Combo4->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
-        for (QComboBox* box : {form.CmbPenWidth, form.CmbFillStyle, form.CmbF4S, form.Combo4})
+        QComboBox* penWidth = named<QComboBox>(form, "CmbPenWidth");
+        QComboBox* fillStyle = named<QComboBox>(form, "CmbFillStyle");
+        QComboBox* step = named<QComboBox>(form, "CmbF4S");
+        QComboBox* font = named<QComboBox>(form, "Combo4");
+        QCheckBox* bold = named<QCheckBox>(form, "Check1");
+        QCheckBox* italic = named<QCheckBox>(form, "Check2");
+        QCheckBox* vertical = named<QCheckBox>(form, "Check3");
+        QCOMPARE(penWidth->currentText(), QStringLiteral("1"));
+        QCOMPARE(penWidth->count(), 4);
+        QCOMPARE(fillStyle->currentText(), QStringLiteral("塗りつぶし"));
+        QCOMPARE(fillStyle->count(), 8);
+        QCOMPARE(fillStyle->itemText(4), QStringLiteral("左上斜線"));
+        QCOMPARE(fillStyle->itemText(7), QStringLiteral("網掛け"));
+        QCOMPARE(step->currentText(), QStringLiteral("2"));
+        QCOMPARE(step->count(), 0);
+        QCOMPARE(font->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
+        for (QComboBox* box : {penWidth, fillStyle, step, font})
             QVERIFY2(!accessibleName(box).isEmpty(), qPrintable(box->objectName()));
-        QCOMPARE(form.Check1->text(), QStringLiteral("Bold"));
-        QCOMPARE(form.Check1->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-        QVERIFY(form.Check1->font().bold());
-        QCOMPARE(form.Check1->font().pointSizeF(), 12.0);
-        QVERIFY(form.Check2->font().italic());
-        QCOMPARE(form.Check2->font().pointSizeF(), 14.25);
-        QCOMPARE(form.Check3->text(), QStringLiteral("縦書き"));
-        QVERIFY(!form.Check1->isChecked() && !form.Check2->isChecked() &&
-                !form.Check3->isChecked());
-        QCOMPARE(form.FrmPen[4]->title(), QStringLiteral("多角形2の設定"));
+        QCOMPARE(bold->text(), QStringLiteral("Bold"));
+        QCOMPARE(bold->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QVERIFY(bold->font().bold());
+        QCOMPARE(bold->font().pointSizeF(), 12.0);
+        QVERIFY(italic->font().italic());
+        QCOMPARE(italic->font().pointSizeF(), 14.25);
+        QCOMPARE(vertical->text(), QStringLiteral("縦書き"));
+        QVERIFY(!bold->isChecked() && !italic->isChecked() && !vertical->isChecked());
+        QCOMPARE(settingsFrame(form, 4)->title(), QStringLiteral("多角形2の設定"));
         QVERIFY(form.findChild<QRadioButton*>("OptF4A(1)"));
     }
 
@@ -192,7 +218,8 @@ class TestBrushForm : public QObject {
         BrushFixture f;
         BrushForm& form = f.create();
         QList<QImage> pictures;
-        for (QPushButton* button : form.CmdBrushType) {
+        for (int brush = 0; brush < engine::BrushCount; ++brush) {
+            QPushButton* button = brushButton(form, brush);
             QVERIFY(!accessibleName(button).isEmpty());
             const QImage picture = button->icon()
                                        .pixmap(QSize(40, 40))
@@ -227,7 +254,7 @@ class TestBrushForm : public QObject {
         BrushFixture f;
         BrushForm& form = f.create();
         f.state.OneShot = true;
-        QTest::mouseClick(form.CmdBrushType[size_t(type)], Qt::LeftButton);
+        QTest::mouseClick(brushButton(form, type), Qt::LeftButton);
         QCOMPARE(f.state.BrushType, engine::BrushKind(type));
         QCOMPARE(visibleFrames(form), QList<int>{type});
         QCOMPARE(f.canvas.surface.scaleMode(), scale);
@@ -239,7 +266,7 @@ class TestBrushForm : public QObject {
         QVERIFY(form.height() >= twipsToPixels(outerTwips));
         QVERIFY(form.height() <= twipsToPixels(outerTwips) + 2);
         const QRect client = form.widget()->rect();
-        const QRect frame = form.FrmPen[size_t(type)]->geometry();
+        const QRect frame = settingsFrame(form, type)->geometry();
         if (type == 1)
             QVERIFY(frame.top() >= client.height()); // too short for the empty frame
         else
@@ -250,34 +277,37 @@ class TestBrushForm : public QObject {
     void choosingTheCurrentPolygonAgainSelectsContinuous() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
-        QTest::mouseClick(form.OptF3C->Opt[1], Qt::LeftButton);
+        OptionPair* continuous = f.pair("OptF3C");
+        QTest::mouseClick(brushButton(form, 3), Qt::LeftButton);
+        QTest::mouseClick(continuous->Opt[1], Qt::LeftButton);
         QVERIFY(f.state.OneShot);
-        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
-        QVERIFY(form.OptF3C->Opt[0]->isChecked());
+        QTest::mouseClick(brushButton(form, 3), Qt::LeftButton);
+        QVERIFY(continuous->Opt[0]->isChecked());
         QVERIFY(!f.state.OneShot);
     }
 
     void singleInThePolygonFrameThenTheStar() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[3], Qt::LeftButton);
-        QTest::mouseClick(form.OptF3C->Opt[1], Qt::LeftButton);
-        QTest::mouseClick(form.CmdBrushType[4], Qt::LeftButton);
+        OptionPair* polygon = f.pair("OptF3C");
+        OptionPair* star = f.pair("OptF4C");
+        QTest::mouseClick(brushButton(form, 3), Qt::LeftButton);
+        QTest::mouseClick(polygon->Opt[1], Qt::LeftButton);
+        QTest::mouseClick(brushButton(form, 4), Qt::LeftButton);
         QVERIFY(!f.state.OneShot);
-        QVERIFY(form.OptF4C->Opt[0]->isChecked());
-        QVERIFY(form.OptF3C->Opt[1]->isChecked()); // hidden frame 3 keeps showing it
-        QTest::mouseClick(form.OptF4C->Opt[1], Qt::LeftButton);
+        QVERIFY(star->Opt[0]->isChecked());
+        QVERIFY(polygon->Opt[1]->isChecked()); // hidden frame 3 keeps showing it
+        QTest::mouseClick(star->Opt[1], Qt::LeftButton);
         QVERIFY(f.state.OneShot);
-        QTest::mouseClick(form.OptF4C->Opt[0], Qt::LeftButton);
+        QTest::mouseClick(star->Opt[0], Qt::LeftButton);
         QVERIFY(!f.state.OneShot);
     }
 
     void textBrushThenCircleGoesBackToTwips() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[5], Qt::LeftButton);
-        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton);
+        QTest::mouseClick(brushButton(form, 5), Qt::LeftButton);
+        QTest::mouseClick(brushButton(form, 2), Qt::LeftButton);
         QCOMPARE(f.canvas.surface.scaleMode(), Scale::Twips);
     }
 
@@ -308,10 +338,10 @@ class TestBrushForm : public QObject {
         QFETCH(QString, second);
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[slot < 2   ? 0
+        QTest::mouseClick(brushButton(form, slot < 2   ? 0
                                             : slot < 3 ? 2
                                             : slot < 5 ? 3
-                                                       : 4],
+                                                       : 4),
                           Qt::LeftButton);
         OptionPair* options = f.pair(pair);
         QVERIFY(options);
@@ -340,29 +370,30 @@ class TestBrushForm : public QObject {
 
     void penWidthComesOnlyFromTheList() {
         BrushFixture f;
-        BrushForm& form = f.create();
-        chooseEntry(form.CmbPenWidth, 2);
+        QComboBox* penWidth = named<QComboBox>(f.create(), "CmbPenWidth");
+        chooseEntry(penWidth, 2);
         QCOMPARE(f.state.PenWidth, std::uint8_t(3));
-        typeIntoBox(form.CmbPenWidth, QStringLiteral("7"));
-        typeIntoBox(form.CmbPenWidth, QStringLiteral("2")); // an entry's text, typed
-        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("2"));
+        typeIntoBox(penWidth, QStringLiteral("7"));
+        typeIntoBox(penWidth, QStringLiteral("2")); // an entry's text, typed
+        QCOMPARE(penWidth->currentText(), QStringLiteral("2"));
         QCOMPARE(f.state.PenWidth, std::uint8_t(3));
-        QCOMPARE(form.CmbPenWidth->count(), 4);
+        QCOMPARE(penWidth->count(), 4);
         // The arrow keys choose entries.
-        QTest::keyClick(form.CmbPenWidth, Qt::Key_Down);
+        QTest::keyClick(penWidth, Qt::Key_Down);
         QCOMPARE(f.state.PenWidth, std::uint8_t(4));
-        QCOMPARE(form.CmbPenWidth->currentText(), QStringLiteral("4"));
+        QCOMPARE(penWidth->currentText(), QStringLiteral("4"));
     }
 
     void fillStyleComesOnlyFromTheList() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton);
-        chooseEntry(form.CmbFillStyle, 4);
+        QComboBox* fillStyle = named<QComboBox>(form, "CmbFillStyle");
+        QTest::mouseClick(brushButton(form, 2), Qt::LeftButton);
+        chooseEntry(fillStyle, 4);
         QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::DiagonalDown));
-        typeIntoBox(form.CmbFillStyle, QStringLiteral("横線"));
+        typeIntoBox(fillStyle, QStringLiteral("横線"));
         QCOMPARE(f.canvas.surface.fillStyle(), int(DrawingSurface::DiagonalDown));
-        QCOMPARE(form.CmbFillStyle->count(), 8);
+        QCOMPARE(fillStyle->count(), 8);
     }
 
     // Leaving a box whose typed text matches an entry chooses nothing either.
@@ -379,7 +410,7 @@ class TestBrushForm : public QObject {
         QFETCH(QString, typed);
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[2], Qt::LeftButton); // shows the fill style box
+        QTest::mouseClick(brushButton(form, 2), Qt::LeftButton); // shows the fill style box
         f.area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.area));
         auto* combo = form.findChild<QComboBox*>(box);
@@ -397,40 +428,95 @@ class TestBrushForm : public QObject {
     void boldAndItalicSetTheCanvasFont() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[5], Qt::LeftButton);
-        QTest::mouseClick(form.Check1, Qt::LeftButton);
+        QCheckBox* bold = named<QCheckBox>(form, "Check1");
+        QTest::mouseClick(brushButton(form, 5), Qt::LeftButton);
+        QTest::mouseClick(bold, Qt::LeftButton);
         QCOMPARE(f.canvas.surface.font().weight, 700);
         QVERIFY(!f.canvas.surface.font().italic);
-        QTest::mouseClick(form.Check2, Qt::LeftButton);
+        QTest::mouseClick(named<QCheckBox>(form, "Check2"), Qt::LeftButton);
         QVERIFY(f.canvas.surface.font().italic);
-        QTest::mouseClick(form.Check1, Qt::LeftButton);
+        QTest::mouseClick(bold, Qt::LeftButton);
         QCOMPARE(f.canvas.surface.font().weight, 400);
     }
 
     void fieldsAsTheBrushesReadThem() {
         BrushFixture f;
         BrushForm& form = f.create();
-        form.F3L2->setText(QStringLiteral("77"));
+        named<QLineEdit>(form, "F3L2")->setText(QStringLiteral("77"));
         QCOMPARE(form.fieldText(engine::Field::F3L2), QStringLiteral("77"));
         QCOMPARE(form.fieldText(engine::Field::CmbF4S), QStringLiteral("2"));
         form.setFieldText(engine::Field::CmbF4S, QStringLiteral("1"));
-        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("1"));
+        QCOMPARE(named<QComboBox>(form, "CmbF4S")->currentText(), QStringLiteral("1"));
         QVERIFY(!form.isTicked(engine::Field::Check3));
-        form.Check3->setChecked(true);
+        named<QCheckBox>(form, "Check3")->setChecked(true);
         QVERIFY(form.isTicked(engine::Field::Check3));
+    }
+
+    // Each field is the control that carries its name, and no other.
+    void eachFieldIsTheControlOfItsName_data() {
+        QTest::addColumn<engine::Field>("field");
+        QTest::addColumn<QString>("name");
+        using engine::Field;
+        const struct {
+            Field field;
+            const char* name;
+        } rows[] = {
+            {Field::F0L1, "F0L1"},     {Field::F0L2, "F0L2"},     {Field::F0A1, "F0A1"},
+            {Field::F0A2, "F0A2"},     {Field::F2R1, "F2R1"},     {Field::F2R2, "F2R2"},
+            {Field::F3N, "F3N"},       {Field::F3L1, "F3L1"},     {Field::F3L2, "F3L2"},
+            {Field::F3A1, "F3A1"},     {Field::F3A2, "F3A2"},     {Field::F4N, "F4N"},
+            {Field::F4L1, "F4L1"},     {Field::F4L2, "F4L2"},     {Field::F4A1, "F4A1"},
+            {Field::F4A2, "F4A2"},     {Field::CmbF4S, "CmbF4S"}, {Field::Text17, "Text17"},
+            {Field::Text18, "Text18"}, {Field::Combo4, "Combo4"}, {Field::Text19, "Text19"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.field << QString::fromLatin1(row.name);
+    }
+    void eachFieldIsTheControlOfItsName() {
+        QFETCH(engine::Field, field);
+        QFETCH(QString, name);
+        BrushFixture f;
+        BrushForm& form = f.create();
+        const QString written = QStringLiteral("4321");
+        form.setFieldText(field, written);
+        QWidget* control = named<QWidget>(form, name);
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            QCOMPARE(box->currentText(), written);
+        else
+            QCOMPARE(named<QLineEdit>(form, name)->text(), written);
+        QCOMPARE(form.fieldText(field), written);
+        for (int other = 0; other < engine::FieldCount; ++other)
+            if (engine::Field(other) != field)
+                QVERIFY(form.fieldText(engine::Field(other)) != written);
+        QVERIFY(!form.isTicked(field));
+    }
+
+    void fontBoxTakesTheNamesAndTheText() {
+        BrushFixture f;
+        BrushForm& form = f.create();
+        QComboBox* font = named<QComboBox>(form, "Combo4");
+        form.addFontNames({QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho")});
+        QCOMPARE(font->count(), 2);
+        QCOMPARE(font->itemText(1), QStringLiteral("IPAMincho"));
+        form.setFontNameText(QStringLiteral("使用不可フォント"));
+        QCOMPARE(form.fieldText(engine::Field::Combo4), QStringLiteral("使用不可フォント"));
+        QCOMPARE(font->count(), 2);
+        QCOMPARE(named<QComboBox>(form, "CmbF4S")->count(), 0);
     }
 
     void starStepsWaitForTheCornersField() {
         BrushFixture f;
         BrushForm& form = f.create();
-        QTest::mouseClick(form.CmdBrushType[4], Qt::LeftButton);
-        QCOMPARE(form.CmbF4S->count(), 0);
+        QComboBox* step = named<QComboBox>(form, "CmbF4S");
+        QLineEdit* corners = named<QLineEdit>(form, "F4N");
+        QTest::mouseClick(brushButton(form, 4), Qt::LeftButton);
+        QCOMPARE(step->count(), 0);
         f.area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.area));
-        form.F4N->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(form.F4N, Qt::Key_Tab);
-        QCOMPARE(form.CmbF4S->count(), 1);
-        QCOMPARE(form.CmbF4S->currentText(), QStringLiteral("2"));
+        corners->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(corners, Qt::Key_Tab);
+        QCOMPARE(step->count(), 1);
+        QCOMPARE(step->currentText(), QStringLiteral("2"));
     }
 
     void closingAnnouncesUnloadThenMakesTheFillSolid() {

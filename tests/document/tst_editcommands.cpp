@@ -4,6 +4,9 @@
 #include <QTest>
 
 using document::EditCommands;
+using engine::Color;
+
+Q_DECLARE_METATYPE(engine::Color)
 
 namespace {
 
@@ -108,6 +111,39 @@ class TestEditCommands : public QObject {
         QCOMPARE(e.image().pixel(30, 20), qRgb(255, 255, 255));
         e.canvas.undo.UndoRestore();
         QVERIFY(e.canvas.rowInked(5));
+    }
+
+    // The colour goes under the background picture, whose clear half shows it;
+    // the strokes since the picture go, and the history stays as it was.
+    void backgroundColourRefillsUnderThePictureAndRecordsNothing_data() {
+        QTest::addColumn<Color>("colour");
+        QTest::newRow("a picked colour") << Color::rgb(0, 255, 0);
+        QTest::newRow("the main colour's start, a system colour") << Color::system(Color::MenuText);
+    }
+    void backgroundColourRefillsUnderThePictureAndRecordsNothing() {
+        QFETCH(Color, colour);
+        Edits e;
+        QImage leftHalfBlue(60, 40, QImage::Format_ARGB32);
+        leftHalfBlue.fill(Qt::transparent);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 30; ++x)
+                leftHalfBlue.setPixel(x, y, qRgb(0, 0, 255));
+        e.canvas.surface.setPicture(leftHalfBlue);
+        e.canvas.stroke(5);
+        const QImage recorded = e.canvas.form.PicNow->picture();
+        const int changes = e.canvas.changes;
+
+        e.commands.makeBackgroundColor(colour);
+        QCOMPARE(e.canvas.surface.backColor(), colour); // a reference stays one
+        const QRgb shown = colour.resolve().rgb();
+        QCOMPARE(e.image().pixel(10, 5), qRgb(0, 0, 255));
+        QCOMPARE(e.image().pixel(45, 5), shown);
+        QCOMPARE(e.image().pixel(45, 30), shown);
+        QVERIFY(!e.canvas.rowInked(5));
+        QCOMPARE(e.canvas.changes, changes + 1);
+        QCOMPARE(e.canvas.form.PicNow->picture(), recorded);
+        QVERIFY(e.canvas.form.PicUndo->picture().isNull());
+        QVERIFY(e.canvas.action.isEnabled());
     }
 
     void pasteWithOnlyTextChangesNothing() {

@@ -81,6 +81,9 @@ class TestPaletteForm : public QObject {
         QCOMPARE(f.palette.ColorTarget, std::uint8_t(4)); // kept across creations
         QCOMPARE(form.MainColor->color(), Color::system(Color::MenuText));
         QCOMPARE(form.SubColor->color(), Color::system(Color::WindowBackground));
+        // What the brushes read: the references themselves, not resolved colours.
+        QCOMPARE(form.mainColor(), Color::system(Color::MenuText));
+        QCOMPARE(form.subColor(), Color::system(Color::WindowBackground));
         for (ComponentSlider* slider : {form.VScrollR, form.VScrollG, form.VScrollB}) {
             QCOMPARE(slider->component(), 0);
             // 0 is the bottom end.
@@ -135,6 +138,8 @@ class TestPaletteForm : public QObject {
         QCOMPARE(target->color(), Color::rgb(qRed(expected), qGreen(expected), qBlue(expected)));
         QCOMPARE(shownColor(target), expected);
         QVERIFY(other->color().isSystem());
+        QCOMPARE(main ? form.mainColor() : form.subColor(), target->color());
+        QVERIFY((main ? form.subColor() : form.mainColor()).isSystem());
         QCOMPARE(form.VScrollR->component(), qRed(expected));
         QCOMPARE(form.VScrollG->component(), qGreen(expected));
         QCOMPARE(form.VScrollB->component(), qBlue(expected));

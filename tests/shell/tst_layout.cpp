@@ -1,12 +1,11 @@
 // The panels as start-up lays them out, measured in pixels on the real forms at
 // 96 dots per inch (15 twips a pixel), and their texts shown whole in the fonts
 // the widgets really draw with.
-#include "ScriptedPrinterFonts.h"
+#include "ShellFixture.h"
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
-#include "shell/MainMDI.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,19 +17,10 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTitleBar>
 #include <QTest>
-#include <memory>
 
 using shell::MainMDI;
 
 namespace {
-
-std::unique_ptr<MainMDI> startedShell(ScriptedPrinterFonts& printer) {
-    shell::Seams seams;
-    seams.printerFonts = &printer;
-    auto window = std::make_unique<MainMDI>(seams);
-    window->showMaximized();
-    return window;
-}
 
 QMdiSubWindow* panel(MainMDI& window, const QString& name) {
     if (name == "PaletteForm")
@@ -140,9 +130,9 @@ class TestLayout : public QObject {
         QFETCH(QString, window);
         QFETCH(QRect, outer);
         QFETCH(QSize, client);
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto main = startedShell(printer);
-        QMdiSubWindow* form = panel(*main, window);
+        ShellFixture s;
+        s.window.showMaximized();
+        QMdiSubWindow* form = panel(s.window, window);
         const QRect measured = form->geometry();
         QCOMPARE(measured.topLeft(), outer.topLeft());
         QCOMPARE(measured.width(), outer.width());
@@ -188,9 +178,9 @@ class TestLayout : public QObject {
         QFETCH(QString, control);
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto main = startedShell(printer);
-        auto* widget = panel(*main, window)->findChild<QWidget*>(control);
+        ShellFixture s;
+        s.window.showMaximized();
+        auto* widget = panel(s.window, window)->findChild<QWidget*>(control);
         QVERIFY(widget);
         if (position.x() >= 0)
             QCOMPARE(widget->pos(), position);
@@ -203,10 +193,10 @@ class TestLayout : public QObject {
     // tool windows do not show goes to the title: the narrow palette shows the
     // beginning of its name, not an ellipsis alone.
     void narrowCaptionShowsTheBeginningOfItsTitle() {
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto main = startedShell(printer);
-        main->canvasForm().activateWindow();
-        QMdiSubWindow& palette = main->paletteForm();
+        ShellFixture s;
+        s.window.showMaximized();
+        s.window.canvasForm().activateWindow();
+        QMdiSubWindow& palette = s.window.paletteForm();
         const int ellipsis = palette.fontMetrics().horizontalAdvance(QChar(0x2026));
         const int width = captionTextWidth(palette);
         QVERIFY2(width > ellipsis + 4,
@@ -222,12 +212,12 @@ class TestLayout : public QObject {
     }
     void textsAreShownWhole() {
         QFETCH(int, brush);
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto main = startedShell(printer);
-        brushpanel::BrushForm& form = main->brushForm();
-        QTest::mouseClick(form.CmdBrushType[size_t(brush)], Qt::LeftButton);
+        ShellFixture s;
+        s.window.showMaximized();
+        brushpanel::BrushForm& form = s.window.brushForm();
+        QTest::mouseClick(named<QPushButton>(form, brushButton(brush)), Qt::LeftButton);
         const QStringList cut =
-            cutTexts(form) + cutTexts(main->paletteForm()) + cutTexts(main->canvasForm());
+            cutTexts(form) + cutTexts(s.window.paletteForm()) + cutTexts(s.window.canvasForm());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };

@@ -1,9 +1,10 @@
+#include "ShellFixture.h"
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "document/UndoForm.h"
+#include "engine/DrawState.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
-#include "shell/MainMDI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,43 +18,22 @@
 #include <QTest>
 #include <QTimer>
 
-using shell::MainMDI;
-
 namespace {
 
-// The real main window, shown and active, so shortcuts reach its menu bar.
-struct Shell {
-    MainMDI window;
-    Shell() {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    QAction* item(const char* name) { return window.findChild<QAction*>(name); }
-    // A key press as the user makes it: to the widget that has the focus.
-    void key(QKeyCombination k) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, k.key(), k.keyboardModifiers());
-    }
-    // A short stroke with the line brush across the canvas's top left.
-    void stroke() {
-        QWidget* pic = window.canvasForm().Picture1;
-        QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(50, 50));
-        QTest::mouseMove(pic, QPoint(60, 52));
-        QTest::mouseMove(pic, QPoint(70, 54));
-        QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(70, 54));
-    }
-    QImage canvasImage() { return window.canvasForm().surface().image(); }
-    QRgb blank() { return engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb(); }
-    bool canvasIsBlank() {
-        const QImage img = canvasImage();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != blank())
-                    return false;
-        return true;
-    }
-};
+// A short stroke with the line brush across the canvas's top left.
+void shortStroke(ShellFixture& s) {
+    s.stroke({QPoint(50, 50), QPoint(60, 52), QPoint(70, 54)});
+}
+
+bool canvasIsBlank(ShellFixture& s) {
+    const QRgb blank = engine::Color::system(engine::Color::ActiveCaptionText).resolve().rgb();
+    const QImage img = s.canvas();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != blank)
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -62,7 +42,8 @@ class TestMenus : public QObject {
   private slots:
     // The bar shows File, Edit and View; the three pop-ups are hidden in it.
     void barHoldsFileEditView() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QStringList shown;
         QStringList hidden;
         for (QAction* a : s.window.menuBar()->actions())
@@ -103,7 +84,8 @@ class TestMenus : public QObject {
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         QFETCH(bool, enabled);
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QAction* a = s.item(name.toLatin1().constData());
         QVERIFY(a);
         QCOMPARE(a->text(), caption);
@@ -112,7 +94,8 @@ class TestMenus : public QObject {
     }
 
     void fileMenuOrderWithSeparators() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QStringList entries;
         for (QAction* a : s.window.menus.MeFile->actions())
             entries << (a->isSeparator() ? "-" : a->text());
@@ -121,7 +104,8 @@ class TestMenus : public QObject {
     }
 
     void canvasContextMenuEntries() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QStringList entries;
         for (QAction* a : s.window.menus.MeRight1->actions())
             entries << (a->isSeparator() ? "-" : a->text());
@@ -133,7 +117,8 @@ class TestMenus : public QObject {
     }
 
     void rightPressOnCanvasPopsUpItsMenu() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QMenu* menu = s.window.menus.MeRight1;
         bool shown = false;
         QTimer::singleShot(0, menu, [&] {
@@ -162,7 +147,8 @@ class TestMenus : public QObject {
         QFETCH(QString, target);
         QFETCH(QString, menu);
         QFETCH(QPoint, press);
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         s.window.paletteForm();
         auto* widget = s.window.findChild<QWidget*>(target);
         auto* popUp = s.window.findChild<QMenu*>(menu);
@@ -179,16 +165,17 @@ class TestMenus : public QObject {
     }
 
     void undoShortcutOnlyWhenEnabled() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QSignalSpy undone(s.window.menus.MeEUndo, &QAction::triggered);
         s.key(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(undone.count(), 0);
-        s.stroke();
-        QVERIFY(!s.canvasIsBlank());
+        shortStroke(s);
+        QVERIFY(!canvasIsBlank(s));
         QVERIFY(s.window.menus.MeEUndo->isEnabled());
         s.key(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(undone.count(), 1);
-        QVERIFY(s.canvasIsBlank());
+        QVERIFY(canvasIsBlank(s));
         QVERIFY(!s.window.menus.MeEUndo->isEnabled());
     }
 
@@ -201,11 +188,12 @@ class TestMenus : public QObject {
     void newCanvasCommandsFitAndEmptyHistory() {
         QFETCH(QString, item);
         QFETCH(int, size);
-        Shell s;
-        s.stroke();
+        ShellFixture s;
+        s.showActive();
+        shortStroke(s);
         QVERIFY(s.window.menus.MeEUndo->isEnabled());
         s.item(item.toLatin1().constData())->trigger();
-        QVERIFY(s.canvasIsBlank());
+        QVERIFY(canvasIsBlank(s));
         QVERIFY(!s.window.menus.MeEUndo->isEnabled());
         QVERIFY(s.window.undoForm().PicNow->picture().isNull());
         QVERIFY(s.window.undoForm().PicUndo->picture().isNull());
@@ -230,8 +218,9 @@ class TestMenus : public QObject {
         QFETCH(int, brush);
         QFETCH(bool, closeInsteadOfNew);
         QFETCH(int, mode);
-        Shell s;
-        s.window.brushForm().CmdBrushType[brush]->click();
+        ShellFixture s;
+        s.showActive();
+        s.brushControl<QPushButton>(brushButton(brush))->click();
         if (closeInsteadOfNew) {
             QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
             old->close();
@@ -244,9 +233,10 @@ class TestMenus : public QObject {
     }
 
     void canvasToggleTwiceKeepsTheDrawing() {
-        Shell s;
-        s.stroke();
-        const QImage drawn = s.canvasImage();
+        ShellFixture s;
+        s.showActive();
+        shortStroke(s);
+        const QImage drawn = s.canvas();
         canvas::CanvasForm* form = &s.window.canvasForm();
         s.key(Qt::Key_F3);
         QVERIFY(!form->isVisible());
@@ -255,12 +245,13 @@ class TestMenus : public QObject {
         QCOMPARE(&s.window.canvasForm(), form);
         QVERIFY(form->isVisible());
         QVERIFY(s.window.menus.MeTCanvas->isChecked());
-        QCOMPARE(s.canvasImage(), drawn);
+        QCOMPARE(s.canvas(), drawn);
     }
 
     void closedCanvasComesBackBlankWithHistoryKept() {
-        Shell s;
-        s.stroke();
+        ShellFixture s;
+        s.showActive();
+        shortStroke(s);
         const QImage recorded = s.window.undoForm().PicNow->picture();
         QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
         old->close();
@@ -270,7 +261,7 @@ class TestMenus : public QObject {
         QVERIFY(s.window.existingCanvasForm());
         QVERIFY(s.window.existingCanvasForm()->isVisible());
         QVERIFY(s.window.menus.MeTCanvas->isChecked());
-        QVERIFY(s.canvasIsBlank());
+        QVERIFY(canvasIsBlank(s));
         QCOMPARE(s.window.canvasForm().surface().scaleWidth(), 10000.0);
         QCOMPARE(s.window.undoForm().PicNow->picture(), recorded);
         QVERIFY(s.window.menus.MeEUndo->isEnabled());
@@ -278,7 +269,8 @@ class TestMenus : public QObject {
 
     // Touching a closed canvas brings it back without ticking its view item.
     void touchingAClosedCanvasLeavesTheTickOff() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QPointer<canvas::CanvasForm> old = &s.window.canvasForm();
         old->close();
         QTRY_VERIFY(old.isNull());
@@ -303,21 +295,22 @@ class TestMenus : public QObject {
     }
     void shortcutsWorkWhicheverChildIsActive() {
         QFETCH(QString, active);
-        Shell s;
-        s.stroke();
+        ShellFixture s;
+        s.showActive();
+        shortStroke(s);
         QMdiSubWindow* child =
             active == "palette"  ? static_cast<QMdiSubWindow*>(&s.window.paletteForm())
             : active == "canvas" ? static_cast<QMdiSubWindow*>(&s.window.canvasForm())
                                  : &s.window.brushForm();
         s.window.mdiArea()->setActiveSubWindow(child);
         if (active == "field") {
-            s.window.brushForm().F0L1->setFocus();
-            QTRY_VERIFY(s.window.brushForm().F0L1->hasFocus());
+            s.brushControl<QLineEdit>("F0L1")->setFocus();
+            QTRY_VERIFY(s.brushControl<QLineEdit>("F0L1")->hasFocus());
         }
         QCOMPARE(s.window.mdiArea()->activeSubWindow(), child);
         s.key(Qt::CTRL | Qt::Key_Z);
-        QVERIFY(s.canvasIsBlank());
-        QCOMPARE(s.window.brushForm().F0L1->text(), QStringLiteral("500"));
+        QVERIFY(canvasIsBlank(s));
+        QCOMPARE(s.brushControl<QLineEdit>("F0L1")->text(), QStringLiteral("500"));
         s.key(Qt::Key_F1);
         QVERIFY(!s.window.paletteForm().isVisible());
         s.key(Qt::Key_F2);
@@ -336,10 +329,11 @@ class TestMenus : public QObject {
     }
 
     void closedBrushPanelComesBackWithItsStartValues() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         brushpanel::BrushForm* old = &s.window.brushForm();
-        old->F0L1->setText("123");
-        old->CmdBrushType[2]->click();
+        named<QLineEdit>(*old, "F0L1")->setText("123");
+        named<QPushButton>(*old, brushButton(2))->click();
         QPointer<brushpanel::BrushForm> watch = old;
         old->close();
         QVERIFY(!s.window.menus.MeTBrush->isChecked());
@@ -349,14 +343,15 @@ class TestMenus : public QObject {
         QVERIFY(s.window.menus.MeTBrush->isChecked());
         brushpanel::BrushForm* fresh = s.window.existingBrushForm();
         QVERIFY(fresh && fresh->isVisible());
-        QCOMPARE(fresh->F0L1->text(), QStringLiteral("500"));
-        QVERIFY(fresh->FrmPen[0]->isVisibleTo(fresh));
+        QCOMPARE(named<QLineEdit>(*fresh, "F0L1")->text(), QStringLiteral("500"));
+        QVERIFY(named<QGroupBox>(*fresh, "FrmPen(0)")->isVisibleTo(fresh));
         QCOMPARE(s.window.drawState().BrushType,
                  engine::BrushKind::Circle); // the shared state survives
     }
 
     void paletteToggleKeepsTheColours() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         palette::PaletteForm& palette = s.window.paletteForm();
         QTest::mousePress(palette.PicPalette[12], Qt::LeftButton);
         const engine::Color red = palette.MainColor->color();
@@ -367,9 +362,10 @@ class TestMenus : public QObject {
     }
 
     void undoWindowNeverShows() {
-        Shell s;
+        ShellFixture s;
+        s.showActive();
         QVERIFY(!s.window.undoForm().isVisible());
-        s.stroke();
+        shortStroke(s);
         s.key(Qt::CTRL | Qt::Key_Z);
         QVERIFY(!s.window.undoForm().isVisible());
     }

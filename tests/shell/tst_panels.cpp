@@ -1,8 +1,9 @@
-#include "ScriptedPrinterFonts.h"
+#include "ShellFixture.h"
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
+#include "document/UndoHistory.h"
+#include "engine/DrawState.h"
 #include "palette/PaletteForm.h"
-#include "shell/MainMDI.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,44 +13,20 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 using engine::Color;
-using shell::MainMDI;
 
 namespace {
 
-// The real main window after start-up, shown and active.
-struct Shell {
-    ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-    std::unique_ptr<MainMDI> window;
-
-    Shell() {
-        shell::Seams seams;
-        seams.printerFonts = &printer;
-        window = std::make_unique<MainMDI>(seams);
-        window->showMaximized();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    QWidget* picture() { return window->canvasForm().Picture1; }
-    QImage canvas() { return window->canvasForm().surface().image(); }
-    // A horizontal line of 1500 twips (100 pixels) centred on each move.
-    void horizontalLines() {
-        brushpanel::BrushForm& brush = window->brushForm();
-        QTest::mouseClick(brush.CmdBrushType[0], Qt::LeftButton);
-        brush.F0L1->setText(QStringLiteral("1500"));
-        brush.F0A1->setText(QStringLiteral("0"));
-    }
-    void stroke(const QList<QPoint>& moves) {
-        QTest::mousePress(picture(), Qt::LeftButton, {}, QPoint(20, 20));
-        for (QPoint at : moves)
-            QTest::mouseMove(picture(), at);
-        QTest::mouseRelease(picture(), Qt::LeftButton, {}, moves.last());
-    }
-};
+// A horizontal line of 1500 twips (100 pixels) centred on each move.
+void horizontalLines(ShellFixture& s) {
+    QTest::mouseClick(s.brushControl<QPushButton>(brushButton(0)), Qt::LeftButton);
+    s.brushControl<QLineEdit>("F0L1")->setText(QStringLiteral("1500"));
+    s.brushControl<QLineEdit>("F0A1")->setText(QStringLiteral("0"));
+}
 
 void chooseEntry(QComboBox* box, int index) {
     box->showPopup();
@@ -84,11 +61,12 @@ class TestPanels : public QObject {
     Q_OBJECT
   private slots:
     void lineBrushDrawsInThePickedColourAndWidth() {
-        Shell s;
-        s.horizontalLines();
-        chooseEntry(s.window->brushForm().CmbPenWidth, 2);
-        QTest::mouseClick(s.window->paletteForm().PicPalette[12], Qt::LeftButton);
-        s.stroke({QPoint(200, 120)});
+        ShellFixture s;
+        s.showActive();
+        horizontalLines(s);
+        chooseEntry(s.brushControl<QComboBox>("CmbPenWidth"), 2);
+        QTest::mouseClick(s.window.paletteForm().PicPalette[12], Qt::LeftButton);
+        s.stroke({QPoint(20, 20), QPoint(200, 120)});
         const QImage image = s.canvas();
         QCOMPARE(rowsIn(image, 200, Red), (QList<int>{119, 120, 121}));
         QCOMPARE(rowsIn(image, 160, Red), (QList<int>{119, 120, 121}));
@@ -105,18 +83,19 @@ class TestPanels : public QObject {
     }
 
     void closedPaletteComesBackForTheStrokeAndEndsIt() {
-        Shell s;
-        s.horizontalLines();
-        QTest::mouseClick(s.window->paletteForm().PicPalette[12], Qt::LeftButton);
-        s.window->paletteForm().close();
-        QTRY_VERIFY(!s.window->existingPaletteForm());
-        QVERIFY(!s.window->menus.MeTPalette->isChecked());
+        ShellFixture s;
+        s.showActive();
+        horizontalLines(s);
+        QTest::mouseClick(s.window.paletteForm().PicPalette[12], Qt::LeftButton);
+        s.window.paletteForm().close();
+        QTRY_VERIFY(!s.window.existingPaletteForm());
+        QVERIFY(!s.window.menus.MeTPalette->isChecked());
 
-        s.stroke({QPoint(200, 100), QPoint(200, 200), QPoint(200, 300)});
-        palette::PaletteForm* again = s.window->existingPaletteForm();
+        s.stroke({QPoint(20, 20), QPoint(200, 100), QPoint(200, 200), QPoint(200, 300)});
+        palette::PaletteForm* again = s.window.existingPaletteForm();
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->MainColor->color(), Color::system(Color::MenuText));
-        QVERIFY(!s.window->menus.MeTPalette->isChecked());
+        QVERIFY(!s.window.menus.MeTPalette->isChecked());
         // One figure, in the new panel's main colour; the moves after it draw nothing.
         const QImage image = s.canvas();
         const QRgb ink = Color::system(Color::MenuText).resolve().rgb();
@@ -124,48 +103,50 @@ class TestPanels : public QObject {
         QCOMPARE(countOf(image, Red), 0);
 
         // The next stroke draws normally.
-        s.stroke({QPoint(300, 150), QPoint(300, 250)});
+        s.stroke({QPoint(20, 20), QPoint(300, 150), QPoint(300, 250)});
         QCOMPARE(rowsIn(s.canvas(), 300, ink), (QList<int>{150, 250}));
     }
 
     void closedBrushPanelComesBackWithItsInitialValues() {
-        Shell s;
-        brushpanel::BrushForm& old = s.window->brushForm();
-        QTest::mouseClick(old.CmdBrushType[0], Qt::LeftButton);
-        QTest::mouseClick(old.OptF0L->Opt[1], Qt::LeftButton);
-        old.F0L1->setText(QStringLiteral("3000"));
-        s.window->canvasForm().surface().setFillStyle(engine::DrawingSurface::Cross);
+        ShellFixture s;
+        s.showActive();
+        brushpanel::BrushForm& old = s.window.brushForm();
+        QTest::mouseClick(named<QPushButton>(old, brushButton(0)), Qt::LeftButton);
+        QTest::mouseClick(named<QRadioButton>(old, "OptF0L(1)"), Qt::LeftButton);
+        named<QLineEdit>(old, "F0L1")->setText(QStringLiteral("3000"));
+        s.window.canvasForm().surface().setFillStyle(engine::DrawingSurface::Cross);
         old.close();
-        QTRY_VERIFY(!s.window->existingBrushForm());
-        QVERIFY(!s.window->menus.MeTBrush->isChecked());
-        QCOMPARE(s.window->canvasForm().surface().fillStyle(), int(engine::DrawingSurface::Solid));
+        QTRY_VERIFY(!s.window.existingBrushForm());
+        QVERIFY(!s.window.menus.MeTBrush->isChecked());
+        QCOMPARE(s.window.canvasForm().surface().fillStyle(), int(engine::DrawingSurface::Solid));
 
-        s.stroke({QPoint(200, 100)});
-        brushpanel::BrushForm* again = s.window->existingBrushForm();
+        s.stroke({QPoint(20, 20), QPoint(200, 100)});
+        brushpanel::BrushForm* again = s.window.existingBrushForm();
         QVERIFY(again && again->isVisible());
-        QCOMPARE(again->F0L1->text(), QStringLiteral("500"));
-        QVERIFY(again->OptF0L->Opt[0]->isChecked());
-        QCOMPARE(s.window->drawState().RndFlag[0], std::uint8_t(1)); // still random
-        QCOMPARE(s.window->drawState().PenWidth, std::uint8_t(1));
+        QCOMPARE(named<QLineEdit>(*again, "F0L1")->text(), QStringLiteral("500"));
+        QVERIFY(named<QRadioButton>(*again, "OptF0L(0)")->isChecked());
+        QCOMPARE(s.window.drawState().RndFlag[0], std::uint8_t(1)); // still random
+        QCOMPARE(s.window.drawState().PenWidth, std::uint8_t(1));
     }
 
     void backgroundFromTheMainAndTheSubColour() {
-        Shell s;
-        s.horizontalLines();
-        s.stroke({QPoint(200, 100)});
-        QVERIFY(s.window->menus.MeEUndo->isEnabled());
-        s.window->undoHistory().UndoReset();
+        ShellFixture s;
+        s.showActive();
+        horizontalLines(s);
+        s.stroke({QPoint(20, 20), QPoint(200, 100)});
+        QVERIFY(s.window.menus.MeEUndo->isEnabled());
+        s.window.undoHistory().UndoReset();
 
-        s.window->menus.MeRBackGround1->trigger();
+        s.window.menus.MeRBackGround1->trigger();
         const QImage first = s.canvas();
         QCOMPARE(countOf(first, Color::system(Color::MenuText).resolve().rgb()),
                  first.width() * first.height());
-        QTest::mouseClick(s.window->paletteForm().PicPalette[10], Qt::RightButton);
-        s.window->menus.MeRBackGround2->trigger();
+        QTest::mouseClick(s.window.paletteForm().PicPalette[10], Qt::RightButton);
+        s.window.menus.MeRBackGround2->trigger();
         const QImage second = s.canvas();
         QCOMPARE(countOf(second, qRgb(0, 255, 0)), second.width() * second.height());
-        QCOMPARE(s.window->canvasForm().surface().backColor(), Color::rgb(0, 255, 0));
-        QVERIFY(!s.window->menus.MeEUndo->isEnabled()); // no snapshot taken
+        QCOMPARE(s.window.canvasForm().surface().backColor(), Color::rgb(0, 255, 0));
+        QVERIFY(!s.window.menus.MeEUndo->isEnabled()); // no snapshot taken
     }
 
     void colourBoxPopsUpItsMenuAtTheMouse_data() {
@@ -175,11 +156,12 @@ class TestPanels : public QObject {
     }
     void colourBoxPopsUpItsMenuAtTheMouse() {
         QFETCH(bool, main);
-        Shell s;
-        palette::PaletteForm& palette = s.window->paletteForm();
+        ShellFixture s;
+        s.showActive();
+        palette::PaletteForm& palette = s.window.paletteForm();
         QTest::mouseClick(palette.PicPalette[9], main ? Qt::LeftButton : Qt::RightButton);
-        QMenu* expected = main ? s.window->menus.MeRight2 : s.window->menus.MeRight3;
-        QAction* item = main ? s.window->menus.MeRBackGround1 : s.window->menus.MeRBackGround2;
+        QMenu* expected = main ? s.window.menus.MeRight2 : s.window.menus.MeRight3;
+        QAction* item = main ? s.window.menus.MeRBackGround1 : s.window.menus.MeRBackGround2;
         QMenu* shown = nullptr;
         QTimer::singleShot(0, this, [&] {
             shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -190,20 +172,22 @@ class TestPanels : public QObject {
         });
         QTest::mouseClick(main ? palette.MainColor : palette.SubColor, Qt::RightButton);
         QCOMPARE(shown, expected);
-        QCOMPARE(s.window->canvasForm().surface().backColor(), Color::rgb(0, 0, 255));
+        QCOMPARE(s.window.canvasForm().surface().backColor(), Color::rgb(0, 0, 255));
     }
 
     void leavingTheCornersFieldForTheCanvasRefillsTheSteps() {
-        Shell s;
-        brushpanel::BrushForm& brush = s.window->brushForm();
-        QTest::mouseClick(brush.CmdBrushType[4], Qt::LeftButton);
-        QTest::mouseClick(brush.F4N, Qt::LeftButton);
-        QVERIFY(brush.F4N->hasFocus());
-        brush.F4N->setText(QStringLiteral("16"));
-        QTest::mouseClick(s.window->canvasForm().widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTRY_VERIFY(!brush.F4N->hasFocus());
-        QCOMPARE(brush.CmbF4S->count(), 4);
-        QCOMPARE(brush.CmbF4S->currentText(), QStringLiteral("3"));
+        ShellFixture s;
+        s.showActive();
+        QTest::mouseClick(s.brushControl<QPushButton>(brushButton(4)), Qt::LeftButton);
+        auto* corners = s.brushControl<QLineEdit>("F4N");
+        auto* steps = s.brushControl<QComboBox>("CmbF4S");
+        QTest::mouseClick(corners, Qt::LeftButton);
+        QVERIFY(corners->hasFocus());
+        corners->setText(QStringLiteral("16"));
+        QTest::mouseClick(s.window.canvasForm().widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!corners->hasFocus());
+        QCOMPARE(steps->count(), 4);
+        QCOMPARE(steps->currentText(), QStringLiteral("3"));
     }
 };
 

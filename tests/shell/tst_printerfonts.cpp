@@ -1,9 +1,8 @@
 // The real default printer's fonts, on a private CUPS server with and without a
 // queue (see startup.cmake).
-#include "brushpanel/BrushForm.h"
+#include "ShellFixture.h"
 #include "palette/PaletteForm.h"
 #include "platform/PrinterFonts.h"
-#include "shell/MainMDI.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -24,7 +23,7 @@ class TestPrinterFonts : public QObject {
         QVERIFY(!printer.fontName(*count));
 
         shell::MainMDI window;
-        QComboBox* fonts = window.brushForm().Combo4;
+        QComboBox* fonts = named<QComboBox>(window.brushForm(), "Combo4");
         QCOMPARE(fonts->count(), int(families.size()));
         QCOMPARE(fonts->itemText(0), families.first());
         QCOMPARE(fonts->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -36,7 +35,7 @@ class TestPrinterFonts : public QObject {
         QVERIFY(!printer.fontCount());
 
         shell::MainMDI window;
-        QComboBox* fonts = window.brushForm().Combo4;
+        QComboBox* fonts = named<QComboBox>(window.brushForm(), "Combo4");
         QCOMPARE(fonts->count(), 4);
         QCOMPARE(fonts->itemText(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(fonts->itemText(3), QStringLiteral("ＭＳ 明朝"));

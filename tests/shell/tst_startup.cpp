@@ -1,20 +1,20 @@
-#include "ScriptedPrinterFonts.h"
+#include "ShellFixture.h"
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
+#include "document/FileCommands.h"
 #include "document/UndoForm.h"
+#include "engine/DrawState.h"
 #include "engine/FontNames.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
-#include "shell/MainMDI.h"
+#include "palette/PaletteState.h"
+#include "platform/FileDialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QTest>
-#include <memory>
-
-using shell::MainMDI;
 
 Q_DECLARE_METATYPE(ScriptedPrinterFonts)
 
@@ -30,14 +30,6 @@ class FilterOnlyDialog : public platform::FileDialog {
     QString fileName() const override { return QString(); }
     void setFileName(const QString&) override {}
 };
-
-std::unique_ptr<MainMDI> startWith(ScriptedPrinterFonts& printer,
-                                   platform::FileDialog* dialog = nullptr) {
-    shell::Seams seams;
-    seams.printerFonts = &printer;
-    seams.fileDialog = dialog;
-    return std::make_unique<MainMDI>(seams);
-}
 
 QStringList entries(const QComboBox& box) {
     QStringList list;
@@ -59,48 +51,46 @@ class TestStartup : public QObject {
     Q_OBJECT
   private slots:
     void startsWithItsStateSet() {
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
         FilterOnlyDialog dialog;
-        const auto window = startWith(printer, &dialog);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrane"));
-        QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(window->files().FileName.isEmpty());
+        ShellFixture s(ScriptedPrinterFonts::with({"Sans"}), &dialog);
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Veltrane"));
+        QVERIFY(s.window.windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(s.window.files().FileName.isEmpty());
         QCOMPARE(dialog.filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
-        QCOMPARE(window->drawState().BrushType, engine::BrushKind::Line);
-        QVERIFY(!window->drawState().OneShot);
-        QCOMPARE(window->paletteState().PalR[7], std::int16_t(196));
-        QCOMPARE(window->paletteState().PalB[9], std::uint8_t(255));
+        QCOMPARE(s.window.drawState().BrushType, engine::BrushKind::Line);
+        QVERIFY(!s.window.drawState().OneShot);
+        QCOMPARE(s.window.paletteState().PalR[7], std::int16_t(196));
+        QCOMPARE(s.window.paletteState().PalB[9], std::uint8_t(255));
 
-        engine::DrawingSurface& surface = window->canvasForm().surface();
+        engine::DrawingSurface& surface = s.window.canvasForm().surface();
         QCOMPARE(surface.drawWidth(), 1);
         QCOMPARE(surface.fillStyle(), int(engine::DrawingSurface::Solid));
         // The canvas keeps its own scale until a brush is chosen.
         QCOMPARE(surface.scaleMode(), engine::DrawingSurface::ScaleMode::User);
-        QVERIFY(window->undoForm().PicNow->picture().isNull());
-        QVERIFY(window->undoForm().PicUndo->picture().isNull());
-        QVERIFY(!window->menus.MeEUndo->isEnabled());
+        QVERIFY(s.window.undoForm().PicNow->picture().isNull());
+        QVERIFY(s.window.undoForm().PicUndo->picture().isNull());
+        QVERIFY(!s.window.menus.MeEUndo->isEnabled());
 
-        window->showMaximized();
-        QVERIFY(window->isMaximized());
-        window->showNormal();
-        QCOMPARE(window->mdiArea()->size(),
+        s.window.showMaximized();
+        QVERIFY(s.window.isMaximized());
+        s.window.showNormal();
+        QCOMPARE(s.window.mdiArea()->size(),
                  QSize(engine::units::twipsToPixels(8445), engine::units::twipsToPixels(7290)));
-        window->showMaximized();
-        QVERIFY(!window->undoForm().isVisible());
-        QVERIFY(window->existingPaletteForm()->isVisible());
-        QVERIFY(window->existingBrushForm()->isVisible());
-        QVERIFY(window->canvasForm().isVisible());
-        QCOMPARE(window->mdiArea()->activeSubWindow(), &window->canvasForm());
-        QCOMPARE(window->existingBrushForm()->FrmPen[0]->isVisible(), true);
+        s.window.showMaximized();
+        QVERIFY(!s.window.undoForm().isVisible());
+        QVERIFY(s.window.existingPaletteForm()->isVisible());
+        QVERIFY(s.window.existingBrushForm()->isVisible());
+        QVERIFY(s.window.canvasForm().isVisible());
+        QCOMPARE(s.window.mdiArea()->activeSubWindow(), &s.window.canvasForm());
+        QCOMPARE(named<QGroupBox>(*s.window.existingBrushForm(), "FrmPen(0)")->isVisible(), true);
     }
 
     void panelsStandSideBySideAlongTheTop() {
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with({"Sans"});
-        const auto window = startWith(printer);
-        window->showMaximized();
-        const QRect palette = window->paletteForm().geometry();
-        const QRect brush = window->brushForm().geometry();
-        const QRect canvas = window->canvasForm().geometry();
+        ShellFixture s;
+        s.window.showMaximized();
+        const QRect palette = s.window.paletteForm().geometry();
+        const QRect brush = s.window.brushForm().geometry();
+        const QRect canvas = s.window.canvasForm().geometry();
         QCOMPARE(palette.topLeft(), QPoint(0, 0));
         QCOMPARE(brush.topLeft(), QPoint(palette.width(), 0));
         QCOMPARE(canvas.topLeft(), QPoint(palette.width() + brush.width(), 0));
@@ -125,22 +115,22 @@ class TestStartup : public QObject {
         QFETCH(ScriptedPrinterFonts, printer);
         QFETCH(QStringList, list);
         QFETCH(bool, placed);
-        const auto window = startWith(printer);
-        window->showMaximized();
-        QComboBox* fonts = window->brushForm().Combo4;
+        ShellFixture s(printer);
+        s.window.showMaximized();
+        QComboBox* fonts = s.brushControl<QComboBox>("Combo4");
         QCOMPARE(entries(*fonts), list);
         QCOMPARE(fonts->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
 
-        const QRect palette = window->paletteForm().geometry();
-        const QRect brush = window->brushForm().geometry();
+        const QRect palette = s.window.paletteForm().geometry();
+        const QRect brush = s.window.brushForm().geometry();
         // Start-up places the brush panel beside the palette, unless the printer
         // failed: then it stays where the workspace put it, clear of the palette.
         if (placed)
             QCOMPARE(brush.topLeft(), QPoint(palette.width(), 0));
         QVERIFY(!brush.intersects(palette));
-        QVERIFY(window->brushForm().isVisible());
+        QVERIFY(s.window.brushForm().isVisible());
         // The canvas leaves the brush panel's column free either way.
-        QCOMPARE(window->canvasForm().geometry().topLeft(),
+        QCOMPARE(s.window.canvasForm().geometry().topLeft(),
                  QPoint(palette.width() + brush.width(), 0));
     }
 
@@ -148,9 +138,8 @@ class TestStartup : public QObject {
         QStringList many;
         for (int i = 0; i < 20000; ++i)
             many.append(QStringLiteral("Family %1").arg(i));
-        ScriptedPrinterFonts printer = ScriptedPrinterFonts::with(many);
-        const auto window = startWith(printer);
-        QCOMPARE(window->brushForm().Combo4->count(), 20000);
+        ShellFixture s(ScriptedPrinterFonts::with(many));
+        QCOMPARE(s.brushControl<QComboBox>("Combo4")->count(), 20000);
     }
 };
 
