@@ -28,6 +28,8 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing and benchmarks
   clang-14 libclang-rt-14-dev libbenchmark-dev
+  # the engine and BMP sources compiled for 64-bit ARM, syntax only
+  g++-aarch64-linux-gnu
 )
 
 packages=()

@@ -2,6 +2,7 @@
 
 #include "engine/Units.h"
 
+#include <QPainter>
 #include <cstring>
 
 namespace engine {
@@ -30,29 +31,23 @@ void DrawingSurface::setPixelSize(QSize size) {
 void DrawingSurface::setScale(double x1, double y1, double x2, double y2) {
     const QSize size = m_image.size();
     m_mode = ScaleMode::User;
-    m_origin = QPointF(x1, y1);
-    m_unitsPerPixel = QPointF(size.width() > 0 ? (x2 - x1) / size.width() : 1.0,
-                              size.height() > 0 ? (y2 - y1) / size.height() : 1.0);
+    m_mapping.origin = QPointF(x1, y1);
+    m_mapping.unitsPerPixel = QPointF(size.width() > 0 ? (x2 - x1) / size.width() : 1.0,
+                                      size.height() > 0 ? (y2 - y1) / size.height() : 1.0);
 }
 
 void DrawingSurface::setScaleMode(ScaleMode mode) {
     m_mode = mode;
-    m_origin = QPointF(0, 0);
     const double unit = mode == ScaleMode::Twips ? m_twipsPerPixel : 1.0;
-    m_unitsPerPixel = QPointF(unit, unit);
+    m_mapping = PixelMapping{QPointF(0, 0), QPointF(unit, unit)};
 }
 
 double DrawingSurface::scaleWidth() const {
-    return m_image.width() * m_unitsPerPixel.x();
-}
-
-QPointF DrawingSurface::toUnits(QPointF pixels) const {
-    return QPointF(pixels.x() * m_unitsPerPixel.x() + m_origin.x(),
-                   pixels.y() * m_unitsPerPixel.y() + m_origin.y());
+    return m_image.width() * m_mapping.unitsPerPixel.x();
 }
 
 double DrawingSurface::xToPixels(double length) const {
-    return length / m_unitsPerPixel.x();
+    return length / m_mapping.unitsPerPixel.x();
 }
 
 void DrawingSurface::setBackColor(Color color) {
@@ -70,26 +65,7 @@ void DrawingSurface::setPicture(const QImage& picture) {
 }
 
 void DrawingSurface::repaintBackground() {
-    if (m_image.isNull())
-        return;
-    // An opaque picture of the image's size leaves nothing of the colour to
-    // show: its pixels are the image's, copied as they are.
-    if (m_picture.size() == m_image.size() && m_picture.format() == QImage::Format_RGB32 &&
-        m_picture.bytesPerLine() == m_image.bytesPerLine()) {
-        endPainting();
-        if (!m_image.isDetached())
-            m_image = QImage(m_image.size(), QImage::Format_RGB32);
-        if (!m_image.isNull()) {
-            std::memcpy(m_image.bits(), m_picture.constBits(), std::size_t(m_image.sizeInBytes()));
-            markDirty(m_image.rect());
-            return;
-        }
-    }
-    QPainter& p = painter();
-    p.fillRect(m_image.rect(), m_backColor.resolve());
-    if (!m_picture.isNull())
-        p.drawImage(0, 0, m_picture);
-    markDirty(m_image.rect());
+    markDirty(output().background(m_backColor.resolve(), m_picture));
 }
 
 QImage DrawingSurface::image() {
@@ -117,18 +93,8 @@ void DrawingSurface::markDirty(const QRect& pixels) {
     m_dirty |= pixels;
 }
 
-QPainter& DrawingSurface::painter() {
-    if (!m_painter.isActive()) {
-        m_painter.begin(&m_image);
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setBackgroundMode(Qt::TransparentMode);
-    }
-    return m_painter;
-}
-
 void DrawingSurface::endPainting() {
-    if (m_painter.isActive())
-        m_painter.end();
+    m_raster.endPainting();
 }
 
 } // namespace engine

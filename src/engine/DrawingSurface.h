@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/FigureChain.h"
+#include "engine/FillStyle.h"
 #include "engine/FontLayer.h"
+#include "engine/PixelMapping.h"
+#include "engine/SurfaceOutput.h"
+#include "engine/raster/RasterOutput.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <array>
 #include <optional>
-#include <span>
 
 namespace engine {
 
@@ -22,24 +25,15 @@ namespace engine {
 //
 // Coordinates handed in are in the surface's current unit (a user scale, twips or
 // pixels), x to the right and y downwards; every conversion to device pixels
-// happens here. Lines and circles are written aliased straight into the image's
-// pixels. Other drawing keeps one painter open on the image between reads, so a
-// run of it costs no painter set-up each; every read of the image ends it first.
+// happens here. The drawing goes, as device-space operations, to the surface's
+// output, which renders it into the persistent image.
 class DrawingSurface {
   public:
     enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };
 
-    // Fill styles of circles.
-    enum FillStyle {
-        Solid = 0,
-        Transparent = 1,
-        HorizontalLines = 2,
-        VerticalLines = 3,
-        DiagonalDown = 4, // top left to bottom right
-        DiagonalUp = 5,   // bottom left to top right
-        Cross = 6,
-        DiagonalCross = 7,
-    };
+    // Fill styles of circles (Solid, Transparent, ...).
+    using FillStyle = fill::Style;
+    using enum fill::Style;
 
     explicit DrawingSurface(double twipsPerPixel);
     DrawingSurface();
@@ -57,11 +51,8 @@ class DrawingSurface {
     void setScaleMode(ScaleMode mode);
     ScaleMode scaleMode() const { return m_mode; }
     double scaleWidth() const; // the surface's width in current units
-    QPointF toPixels(QPointF point) const {
-        return QPointF((point.x() - m_origin.x()) / m_unitsPerPixel.x(),
-                       (point.y() - m_origin.y()) / m_unitsPerPixel.y());
-    }
-    QPointF toUnits(QPointF pixels) const;
+    QPointF toPixels(QPointF point) const { return m_mapping.toPixels(point); }
+    QPointF toUnits(QPointF pixels) const { return m_mapping.toUnits(pixels); }
     double xToPixels(double length) const; // a horizontal length, for radii
     double twipsPerPixel() const { return m_twipsPerPixel; }
 
@@ -94,9 +85,10 @@ class DrawingSurface {
 
     // A straight segment in `color` with the draw width.
     void line(QPointF from, QPointF to, Color color);
-    // Lines from each point to the next in `color`: the pixels and the dirty
-    // rectangle of line() for each pair in turn, for much less per line.
-    void polyline(std::span<const QPointF> points, Color color);
+    // The edges of `run`, a polygon or star figure's edges of one colour, in
+    // `color` with the draw width: the pixels and the dirty rectangle of line()
+    // for each edge in turn, for much less per edge.
+    void chain(const ChainRun& run, Color color);
     // A circle around `centre` with a radius in horizontal units: outline in the
     // fore colour and draw width, interior by fill style and colour. A radius of 0
     // or less draws nothing.
@@ -142,16 +134,18 @@ class DrawingSurface {
 
     // Device rectangle drawn on since the last call, then forgets it.
     QRect takeDirty();
-    // Ends the open painter, if any; the next figure opens it again.
+    // Ends the output's open painter, if any; the next text or picture opens it
+    // again.
     void endPainting();
 
   private:
-    QPainter& painter();
+    // Where the drawing goes.
+    SurfaceOutput& output() { return m_raster; }
     void repaintBackground();
     void markDirty(const QRect& pixels);
 
     double m_twipsPerPixel;
-    QImage m_image;
+    QImage m_image; // the persistent image, which m_raster draws into
     QImage m_picture;
     Color m_backColor = Color::system(Color::ActiveCaptionText);
     Color m_foreColor = Color::system(Color::MenuText);
@@ -160,10 +154,9 @@ class DrawingSurface {
     int m_drawWidth = 1;
 
     ScaleMode m_mode = ScaleMode::Pixels;
-    QPointF m_origin;                  // user-scale point at pixel (0, 0)
-    QPointF m_unitsPerPixel{1.0, 1.0}; // of the user scale
+    PixelMapping m_mapping;
 
-    QPainter m_painter;
+    raster::RasterOutput m_raster{m_image};
     QRect m_dirty;
 
     // ---- Text ----------------------------------------------------------------

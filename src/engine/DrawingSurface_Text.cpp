@@ -4,8 +4,6 @@
 
 #include "engine/FontNames.h"
 
-#include <QTransform>
-
 namespace engine {
 
 namespace {
@@ -59,33 +57,17 @@ DrawingSurface::FontInfo DrawingSurface::font() const {
 
 double DrawingSurface::textHeight(const QString& text) {
     const qsizetype lines = text.count(u'\n') + 1;
-    return double(lines) * cached(m_ownFont).metrics->height() * m_unitsPerPixel.y();
+    return double(lines) * cached(m_ownFont).metrics->height() * m_mapping.unitsPerPixel.y();
 }
 
 void DrawingSurface::print(const QString& text) {
     const FontRecord* selected = fontRecord(m_selectedFont);
     const CachedFont& font = cached(selected ? selected->font : m_ownFont);
-    const QFontMetricsF& metrics = *font.metrics;
-    const double lineHeight = metrics.height();
-    if (!text.isEmpty() && !m_image.isNull()) {
-        const QPointF topLeft = toPixels(m_textPosition);
-        QTransform placement;
-        placement.translate(topLeft.x(), topLeft.y());
-        if (selected && selected->escapement != 0)
-            placement.rotate(-selected->escapement / 10.0); // counter-clockwise on screen
-        // Italic and bold glyphs may reach a little beyond the advance.
-        const double margin = lineHeight / 2 + 2;
-        const QRectF ink(-margin, -margin, metrics.horizontalAdvance(text) + 2 * margin,
-                         lineHeight + 2 * margin);
-        QPainter& p = painter();
-        p.setTransform(placement);
-        p.setFont(font.font);
-        p.setPen(m_foreColor.resolve());
-        p.drawText(QPointF(0, metrics.ascent()), text);
-        p.resetTransform();
-        markDirty(placement.mapRect(ink).toAlignedRect());
-    }
-    m_textPosition = QPointF(0, m_textPosition.y() + lineHeight * m_unitsPerPixel.y());
+    if (!text.isEmpty())
+        markDirty(output().text(toPixels(m_textPosition), text, font.font,
+                                selected ? selected->escapement : 0, m_foreColor.resolve()));
+    m_textPosition =
+        QPointF(0, m_textPosition.y() + font.metrics->height() * m_mapping.unitsPerPixel.y());
 }
 
 FontHandle DrawingSurface::exchangeSelectedFont(FontHandle font) {

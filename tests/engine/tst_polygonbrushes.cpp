@@ -73,20 +73,15 @@ class TestPolygonBrushes : public QObject {
         QTest::addColumn<QString>("tilt");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QList<QPointF>>("vertices");
-        QTest::newRow("square")
-            << int(Polygon) << "4"
-            << "0"
-            << "1"
+        // clang-format off
+        QTest::newRow("square")             << int(Polygon) << "4" << "0"  << "1"
             << QList<QPointF>{{1000, 1000}, {1500, 1000}, {1500, 500}, {1000, 500}, {1000, 1000}};
-        QTest::newRow("triangle tilted 90")
-            << int(Polygon) << "3"
-            << "90"
-            << "1" << QList<QPointF>{{1000, 1000}, {1000, 1500}, {1433.01, 1250}, {1000, 1000}};
-        QTest::newRow("star 5/2") << int(Star) << "5"
-                                  << "0"
-                                  << "2"
-                                  << QList<QPointF>{{1000, 1000}, {1500, 1000},   {1095.49, 706},
-                                                    {1250, 1182}, {1404.51, 706}, {1000, 1000}};
+        QTest::newRow("triangle tilted 90") << int(Polygon) << "3" << "90" << "1"
+            << QList<QPointF>{{1000, 1000}, {1000, 1500}, {1433.01, 1250}, {1000, 1000}};
+        QTest::newRow("star 5/2")           << int(Star)    << "5" << "0"  << "2"
+            << QList<QPointF>{{1000, 1000}, {1500, 1000}, {1095.49, 706}, {1250, 1182},
+                              {1404.51, 706}, {1000, 1000}};
+        // clang-format on
     }
     void workedExamples() {
         QFETCH(int, brush);
@@ -164,12 +159,11 @@ class TestPolygonBrushes : public QObject {
     void starWithStepOneIsThePolygon_data() {
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("tilt");
-        QTest::newRow("triangle") << "3"
-                                  << "0";
-        QTest::newRow("pentagon tilted") << "5"
-                                         << "30";
-        QTest::newRow("octagon") << "8"
-                                 << "-15";
+        // clang-format off
+        QTest::newRow("triangle")        << "3" << "0";
+        QTest::newRow("pentagon tilted") << "5" << "30";
+        QTest::newRow("octagon")         << "8" << "-15";
+        // clang-format on
     }
     void starWithStepOneIsThePolygon() {
         QFETCH(QString, sides);
@@ -205,16 +199,13 @@ class TestPolygonBrushes : public QObject {
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("single");
-        QTest::newRow("k 0") << "5"
-                             << "0" << false;
-        QTest::newRow("k 0, single") << "5"
-                                     << "0" << true;
-        QTest::newRow("negative k") << "5"
-                                    << "-2" << false;
-        QTest::newRow("negative k, single") << "5"
-                                            << "-2" << true;
-        QTest::newRow("negative N") << "-5"
-                                    << "2" << true;
+        // clang-format off
+        QTest::newRow("k 0")                << "5"  << "0"  << false;
+        QTest::newRow("k 0, single")        << "5"  << "0"  << true;
+        QTest::newRow("negative k")         << "5"  << "-2" << false;
+        QTest::newRow("negative k, single") << "5"  << "-2" << true;
+        QTest::newRow("negative N")         << "-5" << "2"  << true;
+        // clang-format on
     }
     void stepsWithoutEdges() {
         QFETCH(QString, sides);
@@ -239,26 +230,18 @@ class TestPolygonBrushes : public QObject {
         QTest::addColumn<int>("brush");
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("step");
-        QTest::newRow("empty") << int(Polygon) << ""
-                               << "1";
-        QTest::newRow("words") << int(Star) << "five"
-                               << "2";
-        QTest::newRow("zero") << int(Polygon) << "0"
-                              << "1";
-        QTest::newRow("zero star") << int(Star) << "0"
-                                   << "3";
-        QTest::newRow("1e9 polygon") << int(Polygon) << "1e9"
-                                     << "1";
-        QTest::newRow("1e9 star") << int(Star) << "1e9"
-                                  << "1";
-        QTest::newRow("just over 16 bits") << int(Polygon) << "32768"
-                                           << "1";
-        QTest::newRow("far below 16 bits") << int(Star) << "-1e9"
-                                           << "-1";
-        QTest::newRow("N and k negative") << int(Star) << "-5"
-                                          << "-2";
-        QTest::newRow("step no number") << int(Star) << "5"
-                                        << "two";
+        // clang-format off
+        QTest::newRow("empty")             << int(Polygon) << ""      << "1";
+        QTest::newRow("words")             << int(Star)    << "five"  << "2";
+        QTest::newRow("zero")              << int(Polygon) << "0"     << "1";
+        QTest::newRow("zero star")         << int(Star)    << "0"     << "3";
+        QTest::newRow("1e9 polygon")       << int(Polygon) << "1e9"   << "1";
+        QTest::newRow("1e9 star")          << int(Star)    << "1e9"   << "1";
+        QTest::newRow("just over 16 bits") << int(Polygon) << "32768" << "1";
+        QTest::newRow("far below 16 bits") << int(Star)    << "-1e9"  << "-1";
+        QTest::newRow("N and k negative")  << int(Star)    << "-5"    << "-2";
+        QTest::newRow("step no number")    << int(Star)    << "5"     << "two";
+        // clang-format on
     }
     void unusableSidesDrawNothing() {
         QFETCH(int, brush);

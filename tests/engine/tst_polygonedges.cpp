@@ -1,5 +1,5 @@
 // The surface's lines as the polygon and star brushes draw them: one line at a
-// time or a whole chain in one polyline call, at every pen width.
+// time or a whole chain in one call, at every pen width.
 #include "engine/DrawingSurface.h"
 
 #include <QTest>
@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+using engine::ChainRun;
 using engine::Color;
 using engine::DrawingSurface;
 
@@ -41,12 +42,12 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b) {
 class TestPolygonEdges : public QObject {
     Q_OBJECT
   private slots:
-    // A polyline leaves the pixels and the dirty rectangle of one line() per edge,
+    // A chain leaves the pixels and the dirty rectangle of one line() per edge,
     // for chains running on and off the surface, in twips; and for chains of many
     // edges crossing each other in a small patch, as a star's do, on the surface
-    // or over its corner, where the lines of a polyline leave out what the ones
-    // before them inked.
-    void polylineMatchesSingleLines_data() {
+    // or over its corner, where the lines of a chain leave out what the ones
+    // before them inked. The surface draws a run's vertices as they are given.
+    void chainMatchesSingleLines_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("seed");
         QTest::addColumn<QRectF>("patch"); // where the chain's points lie
@@ -64,7 +65,7 @@ class TestPolygonEdges : public QObject {
                     << width << seed << corner << 400;
             }
     }
-    void polylineMatchesSingleLines() {
+    void chainMatchesSingleLines() {
         QFETCH(int, width);
         QFETCH(int, seed);
         QFETCH(QRectF, patch);
@@ -78,7 +79,7 @@ class TestPolygonEdges : public QObject {
         const Color ink = Color::rgb(10, 20, 30);
         Surface batch(DrawingSurface::ScaleMode::Twips, width);
         Surface single(DrawingSurface::ScaleMode::Twips, width);
-        batch.surface.polyline(chain, ink);
+        batch.surface.chain(ChainRun{{}, chain}, ink);
         QRect singleDirty;
         for (size_t i = 1; i < chain.size(); ++i) {
             single.surface.line(chain[i - 1], chain[i], ink);
@@ -190,7 +191,7 @@ class TestPolygonEdges : public QObject {
         s.surface.line({nan, 10}, {50, 50}, ink);
         s.surface.line({0, 0}, {inf, 100}, ink);
         const QPointF chain[] = {{250, -30}, {260, 500}, {nan, nan}, {-80, 20}};
-        s.surface.polyline(chain, ink);
+        s.surface.chain(ChainRun{{}, chain}, ink);
         QCOMPARE(s.surface.image(), img);
         QVERIFY(s.surface.takeDirty().isEmpty());
     }

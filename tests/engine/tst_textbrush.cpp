@@ -79,12 +79,11 @@ class TestTextBrush : public QObject {
     void verticalWritingPutsOneCharacterOnEachRow_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tilt");
-        QTest::newRow("kanji and latin") << "田中ABC"
-                                         << "0";
-        QTest::newRow("one character") << "A"
-                                       << "0";
-        QTest::newRow("each turned by 90") << "ABC"
-                                           << "90";
+        // clang-format off
+        QTest::newRow("kanji and latin")   << "田中ABC" << "0";
+        QTest::newRow("one character")     << "A"       << "0";
+        QTest::newRow("each turned by 90") << "ABC"     << "90";
+        // clang-format on
     }
     void verticalWritingPutsOneCharacterOnEachRow() {
         QFETCH(QString, text);
@@ -163,20 +162,15 @@ class TestTextBrush : public QObject {
     void failureAfterTheFallbackWritesNothing_data() {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("tilt");
-        QTest::newRow("size no number") << "abc"
-                                        << "0";
-        QTest::newRow("size empty") << ""
-                                    << "0";
-        QTest::newRow("size zero") << "0"
-                                   << "0";
-        QTest::newRow("size beyond 2160 points") << "2161"
-                                                 << "0";
-        QTest::newRow("tilt 3277") << "20"
-                                   << "3277";
-        QTest::newRow("tilt -3277") << "20"
-                                    << "-3277";
-        QTest::newRow("tilt 32767") << "20"
-                                    << "32767";
+        // clang-format off
+        QTest::newRow("size no number")          << "abc"  << "0";
+        QTest::newRow("size empty")              << ""     << "0";
+        QTest::newRow("size zero")               << "0"    << "0";
+        QTest::newRow("size beyond 2160 points") << "2161" << "0";
+        QTest::newRow("tilt 3277")               << "20"   << "3277";
+        QTest::newRow("tilt -3277")              << "20"   << "-3277";
+        QTest::newRow("tilt 32767")              << "20"   << "32767";
+        // clang-format on
     }
     void failureAfterTheFallbackWritesNothing() {
         QFETCH(QString, size);

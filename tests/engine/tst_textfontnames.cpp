@@ -28,14 +28,12 @@ class TestTextFontNames : public QObject {
     void fallbackNameDrawsWithJapaneseFontOfItsKind_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
-        QTest::newRow("proportional gothic") << "ＭＳ Ｐゴシック"
-                                             << "IPAPGothic";
-        QTest::newRow("proportional mincho") << "ＭＳ Ｐ明朝"
-                                             << "IPAPMincho";
-        QTest::newRow("fixed gothic") << "ＭＳ ゴシック"
-                                      << "IPAGothic";
-        QTest::newRow("fixed mincho") << "ＭＳ 明朝"
-                                      << "IPAMincho";
+        // clang-format off
+        QTest::newRow("proportional gothic") << "ＭＳ Ｐゴシック" << "IPAPGothic";
+        QTest::newRow("proportional mincho") << "ＭＳ Ｐ明朝"     << "IPAPMincho";
+        QTest::newRow("fixed gothic")        << "ＭＳ ゴシック"   << "IPAGothic";
+        QTest::newRow("fixed mincho")        << "ＭＳ 明朝"       << "IPAMincho";
+        // clang-format on
     }
     void fallbackNameDrawsWithJapaneseFontOfItsKind() {
         QFETCH(QString, name);
