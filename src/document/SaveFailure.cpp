@@ -25,4 +25,14 @@ QString saveFailureReason(int systemError) {
     }
 }
 
+QString saveRefusalReason(SaveRefusal refusal) {
+    switch (refusal) {
+    case SaveRefusal::NotARegularFile:
+        return QStringLiteral("保存先が通常のファイルではありません。");
+    case SaveRefusal::WriteProtected:
+        return QStringLiteral("このファイルへの書き込みは許可されていません。");
+    }
+    return saveFailureReason(0);
+}
+
 } // namespace document

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -37,6 +38,20 @@ class CompletionsCloseWithDialog : public QObject {
     QDialog& m_dialog;
 };
 
+// Proposes the remembered name, or none while there is none: what a cancelled
+// dialog left typed or picked in its list is never proposed. The toolkit's
+// dialog ignores an empty name, so its list and name field are cleared here.
+void proposeName(QFileDialog& dialog, const QString& name) {
+    if (!name.isEmpty()) {
+        dialog.selectFile(name);
+        return;
+    }
+    if (auto* list = dialog.findChild<QAbstractItemView*>("listView"))
+        list->selectionModel()->clear();
+    if (auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit"))
+        edit->clear();
+}
+
 } // namespace
 
 QString toolkitFilter(const QString& filter) {
@@ -67,6 +82,7 @@ QFileDialog& SystemFileDialog::dialog() {
         // native one would follow the environment's locale.
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
         m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        m_dialog->setIconProvider(&m_types);
         m_dialog->setProxyModel(new JapaneseFileColumns(m_dialog.get()));
         new CompletionsCloseWithDialog(*m_dialog);
         m_dialog->setDefaultSuffix(QString());
@@ -93,8 +109,7 @@ bool SystemFileDialog::show(bool save) {
     QFileDialog& d = dialog();
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::AnyFile);
-    if (!m_fileName.isEmpty())
-        d.selectFile(m_fileName);
+    proposeName(d, m_fileName);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return false;
     m_fileName = d.selectedFiles().constFirst();

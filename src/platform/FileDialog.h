@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JapaneseFileColumns.h"
+
 #include <QString>
 #include <memory>
 
@@ -29,6 +31,7 @@ QString toolkitFilter(const QString& filter);
 
 // The system's file dialog: no title or folder of the program's own, no default
 // extension, no question before replacing a file, no check that an opened file exists.
+// Its list tells types from names only (JapaneseFileTypes).
 class SystemFileDialog final : public FileDialog {
   public:
     explicit SystemFileDialog(QWidget* parent);
@@ -47,6 +50,7 @@ class SystemFileDialog final : public FileDialog {
     bool show(bool save);
 
     QWidget* m_parent;
+    JapaneseFileTypes m_types; // outlives the dialog, which only borrows it
     std::unique_ptr<QFileDialog> m_dialog;
     QString m_filter;
     QString m_fileName;

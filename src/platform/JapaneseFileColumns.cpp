@@ -8,16 +8,9 @@ namespace platform {
 
 namespace {
 
-// The columns of the toolkit's file system model.
+// The columns of the toolkit's file system model; its type column comes from
+// the model's icon provider.
 enum Column { Name, Size, Type, Modified };
-
-QString typeName(const QFileInfo& file) {
-    if (file.isDir())
-        return QStringLiteral("フォルダー");
-    if (QMimeDatabase().mimeTypeForFile(file).inherits(QStringLiteral("image/bmp")))
-        return QStringLiteral("ビットマップ画像");
-    return QStringLiteral("ファイル");
-}
 
 } // namespace
 
@@ -30,13 +23,25 @@ QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
     case Size:
         return file.isDir() ? QString() : japanese.formattedDataSize(file.size());
-    case Type:
-        return typeName(file);
     case Modified:
         return japanese.toString(file.lastModified(), QLocale::ShortFormat);
     default:
         return QIdentityProxyModel::data(index, role);
     }
+}
+
+QIcon JapaneseFileTypes::icon(const QFileInfo& file) const {
+    return icon(file.isDir() ? Folder : File);
+}
+
+QString JapaneseFileTypes::type(const QFileInfo& file) const {
+    if (file.isDir())
+        return QStringLiteral("フォルダー");
+    if (QMimeDatabase()
+            .mimeTypeForFile(file, QMimeDatabase::MatchExtension)
+            .inherits(QStringLiteral("image/bmp")))
+        return QStringLiteral("ビットマップ画像");
+    return QStringLiteral("ファイル");
 }
 
 } // namespace platform

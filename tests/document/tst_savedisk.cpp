@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
+#include <unistd.h>
 
 using document::FileCommands;
 
@@ -72,13 +73,25 @@ struct Commands {
 class TestSaveDisk : public QObject {
     Q_OBJECT
   private slots:
+    // A file with a second name is written in place: the room for the new
+    // picture is asked for before its first byte.
+    void fullDiskSaysSoAndKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("secondName");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("written in place") << true;
+    }
     void fullDiskSaysSoAndKeepsTheOldFile() {
+        QFETCH(bool, secondName);
         SmallDisk disk("size=64k");
         if (!disk.mounted())
             QSKIP(qPrintable(disk.whyNot()));
         Commands c;
         c.saveSmall(disk.path("a.bmp"));
         QVERIFY(c.messages.texts.isEmpty());
+        if (secondName)
+            QCOMPARE(link(QFile::encodeName(disk.path("a.bmp")).constData(),
+                          QFile::encodeName(disk.path("b.bmp")).constData()),
+                     0);
         const QByteArray old = contents(disk.path("a.bmp"));
 
         c.canvas.surface.setPixelSize(QSize(400, 400)); // about 480 KB as BMP
@@ -87,7 +100,8 @@ class TestSaveDisk : public QObject {
         QVERIFY2(c.messages.texts.first().contains(document::saveFailureReason(ENOSPC)),
                  qPrintable(c.messages.texts.first()));
         QCOMPARE(contents(disk.path("a.bmp")), old);
-        QCOMPARE(disk.files(), QStringList({"a.bmp"}));
+        QCOMPARE(disk.files(),
+                 secondName ? QStringList({"a.bmp", "b.bmp"}) : QStringList({"a.bmp"}));
     }
 
     void readOnlyFileSystemSaysSoAndKeepsTheOldFile() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -14,17 +15,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +89,37 @@ QStringList shownTexts(QFileDialog& dialog, const QString& folder) {
     return texts;
 }
 
+// Goes to `folder`, one the dialog does not show yet, and waits until its
+// model has looked at every entry there.
+void goAndWaitUntilListed(QFileDialog& dialog, const QString& folder) {
+    auto* files = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+    QVERIFY(files);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    dialog.setDirectory(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(loaded.cbegin(), loaded.cend(),
+                                         [&](const QList<QVariant>& signal) {
+                                             return QDir(signal.first().toString()) == QDir(folder);
+                                         }),
+                             20000);
+}
+
+// The names of the files in a folder that something opened since the watch
+// began, from an inotify watch on the folder.
+QStringList openedFiles(int watch) {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t size;
+    while ((size = read(watch, buffer, sizeof buffer)) > 0) {
+        for (char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && !(event->mask & IN_ISDIR))
+                names << QString::fromUtf8(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
+}
+
 QStringList latinWords(const QStringList& texts) {
     QStringList words;
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
@@ -97,7 +134,13 @@ QStringList latinWords(const QStringList& texts) {
 class TestFileDialogX11 : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QVERIFY(shell::installToolkitTranslation(*qApp)); }
+    void initTestCase() {
+        // The toolkit's dialog keeps its last folder and view in the user's
+        // settings; these stay in a folder of the test's own.
+        QVERIFY(m_settings.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+        QVERIFY(shell::installToolkitTranslation(*qApp));
+    }
 
     void saveThenOpenShareOneName() {
         QTemporaryDir dir;
@@ -238,6 +281,120 @@ class TestFileDialogX11 : public QObject {
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u' ')));
     }
 
+    // Whatever a cancelled dialog was left holding, typed or picked from its
+    // list, the next dialog proposes the name the last confirmed one left, or
+    // none.
+    void cancelledDialogLeavesTheRememberedName_data() {
+        QTest::addColumn<bool>("remembered"); // a dialog was confirmed before
+        QTest::addColumn<bool>("picked");     // picked from the list, else typed
+        QTest::newRow("typed, none remembered") << false << false;
+        QTest::newRow("picked, none remembered") << false << true;
+        QTest::newRow("typed, one remembered") << true << false;
+        QTest::newRow("picked, one remembered") << true << true;
+    }
+    void cancelledDialogLeavesTheRememberedName() {
+        QFETCH(bool, remembered);
+        QFETCH(bool, picked);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("picked.bmp"));
+        const QString rememberedPath = dir.filePath("remembered.bmp");
+        const QString cancelledPath = dir.filePath(picked ? "picked.bmp" : "typed.bmp");
+        platform::SystemFileDialog d(nullptr);
+        d.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        if (remembered)
+            d.setFileName(rememberedPath);
+
+        QString cancelledName;
+        whenShown([&](QFileDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* list = dialog.findChild<QListView*>("listView");
+            dialog.setViewMode(QFileDialog::List); // the toolkit keeps the last one chosen
+            dialog.setDirectory(dir.path());
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+            if (picked) {
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                const QModelIndexList found = list->model()->match(
+                    list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                    QStringLiteral("picked.bmp"), 1, Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                list->scrollTo(found.first());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(found.first()).center());
+            } else {
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("typed.bmp"));
+            }
+            cancelledName = edit->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!d.showOpen());
+        QCOMPARE(cancelledName, QFileInfo(cancelledPath).fileName());
+        QCOMPARE(d.fileName(), remembered ? rememberedPath : QString());
+
+        QString proposedName;
+        QStringList proposedFiles;
+        whenShown([&](QFileDialog& dialog) {
+            proposedName = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            proposedFiles = dialog.selectedFiles();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!d.showSave());
+        QCOMPARE(proposedName, remembered ? QStringLiteral("remembered.bmp") : QString());
+        QVERIFY2(!proposedFiles.contains(cancelledPath), qPrintable(proposedFiles.join(u' ')));
+        if (remembered)
+            QCOMPARE(proposedFiles, QStringList({rememberedPath}));
+    }
+
+    // The list tells a file's type from its name: no file of the folder is
+    // opened, not even one whose name says nothing of its contents, which a
+    // look at the contents would read.
+    void listingOpensNoFile() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        for (const char* name : {"絵.bmp", "kmsg", "notes", "data.unknown-kind"})
+            writeFile(dir.filePath(QString::fromUtf8(name)));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN) >= 0);
+        platform::SystemFileDialog d(nullptr);
+        d.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        QStringList types;
+        whenShown([&](QFileDialog& dialog) {
+            dialog.setViewMode(QFileDialog::Detail);
+            goAndWaitUntilListed(dialog, dir.path());
+            auto* view = dialog.findChild<QTreeView*>("treeView");
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+            for (int row = 0; row < 2; ++row)
+                types << view->model()->index(row, 2, view->rootIndex()).data().toString();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!d.showOpen());
+        const QStringList opened = openedFiles(watch);
+        close(watch);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u' ')));
+        types.sort();
+        QCOMPARE(types, QStringList({"ビットマップ画像", "フォルダー"}));
+    }
+
+    // As root, /proc holds kmsg, a file whose read waits for the kernel's next
+    // message: typing the folder's path lists it, and the dialog still answers.
+    void typedProcFolderListsAndTheDialogAnswers() {
+        if (geteuid() != 0)
+            QSKIP("only root may read /proc/kmsg");
+        platform::SystemFileDialog d(nullptr);
+        d.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        HangWatchdog watchdog;
+        QString shown;
+        whenShown([&](QFileDialog& dialog) {
+            typeName(dialog, QStringLiteral("/proc/"));
+            goAndWaitUntilListed(dialog, QStringLiteral("/proc"));
+            shown = dialog.directory().absolutePath();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!d.showOpen());
+        QCOMPARE(shown, QStringLiteral("/proc"));
+    }
+
     // A path typed to a FIFO is handed over like any other, in a folder the
     // dialog lists, and reading it returns at once: nothing waits for a writer.
     void typedPathToFifoReturnsAtOnce() {
@@ -255,6 +412,9 @@ class TestFileDialogX11 : public QObject {
         QCOMPARE(d.fileName(), fifo);
         QVERIFY(bmp::readBmpFile(d.fileName()).isNull());
     }
+
+  private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestFileDialogX11)
