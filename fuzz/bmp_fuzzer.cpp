@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+// Memory for pictures of up to 256 MiB of pixels: one decoded picture stays well
+// within the run's 2 GiB.
+constexpr std::int64_t MemoryBytes = bmp::PictureCopies * (std::int64_t(256) << 20);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    bmp::BmpDecoder decoder({data, size});
+    bmp::BmpDecoder decoder({data, size}, MemoryBytes);
     if (!decoder.isValid())
         return 0;
     const std::size_t width = std::size_t(decoder.width());

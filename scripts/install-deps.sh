@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   # build
-  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools
+  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libcups2-dev
   # run: Japanese fonts for the captions and the text brush, Qt's own Japanese
   # texts, the desktop's look and Wayland sessions
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n qt6-gtk-platformtheme

@@ -117,7 +117,8 @@ std::uint32_t clampFixed(std::uint16_t raw) {
 
 } // namespace
 
-BmpDecoder::BmpDecoder(std::span<const std::uint8_t> file) : m_file(file) {
+BmpDecoder::BmpDecoder(std::span<const std::uint8_t> file, std::int64_t memoryBytes)
+    : m_file(file), m_memoryBytes(memoryBytes) {
     if (!parse()) {
         m_width = 0;
         m_height = 0;
@@ -181,8 +182,15 @@ bool BmpDecoder::parse() {
     }
     if (width <= 0 || height == 0)
         return fail("image has no pixels");
-    if (!imageSizeAllowed(width, height))
-        return fail("image is larger than the program takes");
+    if (!sidesAllowed(width, height))
+        return fail("image is larger than the program takes: at most " +
+                    std::to_string(MaxImageSide) + " pixels a side");
+    if (!imageSizeAllowed(width, height, m_memoryBytes))
+        return fail("image is larger than the memory free for it: " + std::to_string(width) +
+                    " x " + std::to_string(height) + " pixels need " +
+                    std::to_string(pictureCost(width, height) >> 20) + " MiB, " +
+                    std::to_string(std::max<std::int64_t>(0, m_memoryBytes) >> 20) +
+                    " MiB are free");
     m_width = int(width);
     m_height = int(height);
 
@@ -332,12 +340,11 @@ bool BmpDecoder::readPalette(std::size_t start, std::size_t entrySize, std::uint
 
 bool BmpDecoder::checkPixelData(std::uint32_t imageSize) {
     const std::size_t available = m_file.size() - m_dataOffset;
-    if (imageSize > available + RowPaddingSlack)
-        return fail("file is shorter than its image size says");
-
+    m_rowBytes = (std::size_t(m_width) * m_bitsPerPixel + 31) / 32 * 4;
     if (m_layout != Layout::Rle4 && m_layout != Layout::Rle8 && m_layout != Layout::Rle24) {
-        // Every row but the last must be whole; the last needs only its pixels.
-        m_rowBytes = (std::size_t(m_width) * m_bitsPerPixel + 31) / 32 * 4;
+        // The rows alone say where uncompressed pixels end, and writers get the
+        // image-size field wrong, so it is not read. Every row but the last must
+        // be whole; the last needs only its pixels.
         const std::size_t lastRow = (std::size_t(m_width) * m_bitsPerPixel + 7) / 8;
         m_dataSize = m_rowBytes * std::size_t(m_height - 1) + lastRow;
         if (m_dataSize > available)
@@ -345,6 +352,8 @@ bool BmpDecoder::checkPixelData(std::uint32_t imageSize) {
         return true;
     }
 
+    if (imageSize > available + RowPaddingSlack)
+        return fail("file is shorter than its image size says");
     m_dataSize = imageSize != 0 ? std::min<std::size_t>(imageSize, available) : available;
     return walkRle([](int, int, std::uint32_t) {});
 }
@@ -352,11 +361,14 @@ bool BmpDecoder::checkPixelData(std::uint32_t imageSize) {
 // Walks the RLE stream, calling put(x, y, value) for every pixel it sets, with y
 // counted from the bottom row and value a palette index (RLE4, RLE8) or an
 // opaque colour (RLE24). Every position handed to put lies inside the image.
+// A run may go on into the padding of its row as stored uncompressed, as
+// writers that encode whole stored rows leave it; it is cut at the row's end.
 template <typename Put> bool BmpDecoder::walkRle(Put&& put) {
     const std::uint8_t* data = m_file.data() + m_dataOffset;
     const std::size_t size = m_dataSize;
     const int width = m_width;
     const int height = m_height;
+    const auto storedWidth = std::uint32_t(m_rowBytes * 8 / std::size_t(m_bitsPerPixel));
     const Layout layout = m_layout;
     std::size_t pos = 0;
     int x = 0;
@@ -379,20 +391,21 @@ template <typename Put> bool BmpDecoder::walkRle(Put&& put) {
         pos += 2;
 
         if (first > 0) { // a run of `first` pixels of one value (two for RLE4)
-            if (!fits(first))
+            if (y >= height || first > storedWidth - std::uint32_t(x))
                 return fail("RLE run overruns the image");
+            const std::uint32_t count = std::min(first, std::uint32_t(width - x));
             if (layout == Layout::Rle24) {
                 if (size - pos < 2)
                     return fail("RLE data ends early");
                 const std::uint32_t colour = opaque(data[pos + 1], data[pos], second);
                 pos += 2;
-                for (std::uint32_t i = 0; i < first; ++i)
+                for (std::uint32_t i = 0; i < count; ++i)
                     put(x++, y, colour);
             } else if (layout == Layout::Rle8) {
-                for (std::uint32_t i = 0; i < first; ++i)
+                for (std::uint32_t i = 0; i < count; ++i)
                     put(x++, y, second);
             } else {
-                for (std::uint32_t i = 0; i < first; ++i)
+                for (std::uint32_t i = 0; i < count; ++i)
                     put(x++, y, (i & 1) ? (second & 15) : (second >> 4));
             }
         } else if (second == 0) { // end of line

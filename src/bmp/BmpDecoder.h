@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bmp/PictureLimit.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,35 +10,28 @@
 
 namespace bmp {
 
-// The largest picture the program takes in, from a file or from the clipboard:
-// at most MaxImageSide pixels on either side and MaxImageBytes of 32-bit pixels.
-inline constexpr std::int64_t MaxImageSide = 16384;
-inline constexpr std::int64_t MaxImageBytes = std::int64_t(256) << 20;
-
-constexpr bool imageSizeAllowed(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide &&
-           width * height * 4 <= MaxImageBytes;
-}
-
 // Decodes a BMP file held in memory, without any toolkit.
 //
 // The constructor checks the headers, the palette and every size against the
-// file and the limits above, and walks compressed pixel data once, so a file it
-// accepts can be decoded without reading outside it; nothing is allocated on the
-// way. Accepted: OS/2 1.x and 2.x headers, Windows headers of 40, 52, 56, 108 and
-// 124 bytes; 1, 2, 4 and 8-bit palettes, 16 and 32-bit pixels (default layouts
-// and bit fields of any width, scaled to 8 bits), 24 and 64-bit pixels; RLE4,
-// RLE8 and OS/2 RLE24; bottom-up and top-down rows. Embedded JPEG or PNG, Huffman
+// file and the picture limit (PictureLimit.h) for memoryBytes, and walks
+// compressed pixel data once, so a file it accepts can be decoded without
+// reading outside it; nothing is allocated on the way. Accepted: OS/2 1.x and
+// 2.x headers, Windows headers of 40, 52, 56, 108 and 124 bytes; 1, 2, 4 and
+// 8-bit palettes, 16 and 32-bit pixels (default layouts and bit fields of any
+// width, scaled to 8 bits), 24 and 64-bit pixels; RLE4, RLE8 and OS/2 RLE24;
+// bottom-up and top-down rows. Embedded JPEG or PNG, Huffman
 // and CMYK data are refused, as are truncated and inconsistent files. Slips
 // other readers forgive are forgiven: size fields that count the last row's
-// missing padding, a palette count larger than the room before the pixels,
-// odd pixel densities, palette indices beyond the palette (shown black).
+// missing padding, an image-size field of uncompressed pixels that is not the
+// size of their rows, RLE runs that go on into a row's padding (cut at the
+// row's end), a palette count larger than the room before the pixels, odd
+// pixel densities, palette indices beyond the palette (shown black).
 //
 // Pixels come out as 0xAARRGGBB words, top row first. Without hasAlpha() every
 // alpha is 0xff. Pixels an RLE stream skips come out fully transparent (zero).
 class BmpDecoder {
   public:
-    explicit BmpDecoder(std::span<const std::uint8_t> file);
+    BmpDecoder(std::span<const std::uint8_t> file, std::int64_t memoryBytes);
 
     bool isValid() const { return m_error.empty(); }
     // Why the file was refused; empty while it is valid.
@@ -79,6 +74,7 @@ class BmpDecoder {
     std::uint32_t* outputRow(std::uint32_t* pixels, std::size_t stride, int fileRow) const;
 
     std::span<const std::uint8_t> m_file;
+    std::int64_t m_memoryBytes;
     std::string m_error;
     int m_width = 0;
     int m_height = 0;
@@ -91,7 +87,7 @@ class BmpDecoder {
     int m_paletteSize = 0;
     std::size_t m_dataOffset = 0;
     std::size_t m_dataSize = 0;
-    std::size_t m_rowBytes = 0;
+    std::size_t m_rowBytes = 0; // a row as stored uncompressed, padding included
 };
 
 } // namespace bmp

@@ -126,7 +126,7 @@ QImage refuse(QString* reason, const QString& why) {
 }
 
 QImage decodeBmp(std::span<const std::uint8_t> file, QString* reason) {
-    BmpDecoder decoder(file);
+    BmpDecoder decoder(file, availableMemory());
     if (!decoder.isValid())
         return refuse(reason, QString::fromStdString(decoder.error()));
 
@@ -153,8 +153,11 @@ QImage readBmp(const QByteArray& bytes, QString* reason) {
 
 QImage readBmpFile(const QString& path, QString* reason) {
     const MappedFile file(path, MaxBmpFileBytes);
+    if (file.tooLarge())
+        return refuse(reason,
+                      QStringLiteral("the file is larger than any picture the program takes"));
     if (!file.isOpen())
-        return refuse(reason, QStringLiteral("not a readable regular file of a possible size"));
+        return refuse(reason, QStringLiteral("not a readable regular file"));
     QImage image;
     if (!file.guardedRead(
             [&](std::span<const std::uint8_t> bytes) { image = decodeBmp(bytes, reason); }))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bmp/PictureLimit.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -10,9 +12,9 @@ namespace bmp {
 
 // Decodes a BMP file held in memory with the program's own decoder. Returns a
 // null image when the file is refused (not a BMP, truncated, inconsistent, or
-// over the size limit), and then puts a short reason into *reason when one is
-// asked for. The image is Format_ARGB32 when the file carries alpha or leaves
-// pixels out, otherwise Format_RGB32.
+// over the picture limit for the memory available now, PictureLimit.h), and
+// then puts a short reason into *reason when one is asked for. The image is Format_ARGB32 when the
+// file carries alpha or leaves pixels out, otherwise Format_RGB32.
 QImage readBmp(const QByteArray& bytes, QString* reason = nullptr);
 
 // Reads the BMP file at `path`: the one way the program opens a picture file,
@@ -22,9 +24,11 @@ QImage readBmp(const QByteArray& bytes, QString* reason = nullptr);
 // file readBmp refuses, and for one that shrinks while it is read.
 QImage readBmpFile(const QString& path, QString* reason = nullptr);
 
-// Larger than any BMP the reader accepts (256 MiB of 32-bit pixels stored at
-// 64 bits, plus headers and palette); bigger files are refused unread.
-inline constexpr std::int64_t MaxBmpFileBytes = std::int64_t(1) << 30;
+// Larger than any BMP the reader accepts: the largest picture stored at 64 bits
+// a pixel, plus headers, palette and a gap before the pixels. Bigger files are
+// refused unread.
+inline constexpr std::int64_t MaxBmpFileBytes =
+    MaxImageSide * MaxImageSide * 8 + (std::int64_t(1) << 20);
 
 // Writes the image as a 24-bit bottom-up BMP with a 40-byte info header and
 // 96 DPI; alpha is dropped and the colour channels are stored as they are.

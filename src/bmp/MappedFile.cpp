@@ -48,9 +48,12 @@ MappedFile::MappedFile(const QString& path, std::int64_t maxBytes) {
     // Looking before opening keeps devices, FIFOs and sockets from being opened
     // at all; the second look, on the opened file, catches a swap in between.
     struct stat before {};
-    if (stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_size <= 0 ||
-        before.st_size > maxBytes)
+    if (stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_size <= 0)
         return;
+    if (before.st_size > maxBytes) {
+        m_tooLarge = true;
+        return;
+    }
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;

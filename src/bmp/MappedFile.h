@@ -23,6 +23,8 @@ class MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
 
     bool isOpen() const { return m_data != nullptr; }
+    // True when the file was left closed for being a regular file over maxBytes.
+    bool tooLarge() const { return m_tooLarge; }
     std::span<const std::uint8_t> bytes() const { return {m_data, m_size}; }
 
     // Runs `read` over bytes(). Returns false when the file shrank under the
@@ -33,6 +35,7 @@ class MappedFile {
   private:
     const std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
+    bool m_tooLarge = false;
 };
 
 } // namespace bmp

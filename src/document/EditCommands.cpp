@@ -8,6 +8,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
+#include <QFileInfo>
+
 namespace document {
 
 void EditCommands::copy() {
@@ -22,8 +24,8 @@ void EditCommands::cut() {
 }
 
 void EditCommands::paste() {
-    // The clipboard has a bitmap exactly when it gives a picture; asking once
-    // decodes another program's image once.
+    // Only the picture itself says whether there is one to paste: a bitmap the
+    // program cannot take is none. Asking once decodes another program's image once.
     const QImage picture = m_world.clipboard.image();
     if (picture.isNull())
         return;
@@ -41,8 +43,10 @@ void EditCommands::makeBackgroundColor(engine::Color color) {
     m_canvas.canvasChanged();
 }
 
-void EditCommands::print() {
-    if (!m_world.printer.printImage(m_canvas.canvasSurface().image()))
+void EditCommands::print(const QString& fileName) {
+    const QString title =
+        fileName.isEmpty() ? QStringLiteral("Veltrane") : QFileInfo(fileName).fileName();
+    if (!m_world.printer.printImage(m_canvas.canvasSurface().image(), title))
         m_world.messages.inform(QStringLiteral("Veltrane"),
                                 QStringLiteral("プリンタが見つかりません"));
 }

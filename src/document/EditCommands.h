@@ -45,8 +45,9 @@ class EditCommands {
     // was set are lost.
     void makeBackgroundColor(engine::Color color);
     // One page on the default printer with the canvas at its own size at the top
-    // left; "プリンタが見つかりません" when that fails.
-    void print();
+    // left, in a job titled with the name of the picture's file (the program's
+    // name while `fileName` is empty); "プリンタが見つかりません" when that fails.
+    void print(const QString& fileName);
     // Starts the clipboard viewer without waiting; a clipboard without a bitmap is
     // emptied first. When the viewer cannot start, nothing else happens.
     void startViewer();

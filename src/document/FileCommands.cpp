@@ -16,15 +16,15 @@ void FileCommands::open() {
         load(m_dialog.fileName());
 }
 
-bool FileCommands::openNamed(const QString& path) {
+bool FileCommands::openNamed(const QString& path, QString* reason) {
     m_dialog.setFileName(path);
-    return load(path);
+    return load(path, reason);
 }
 
-bool FileCommands::load(const QString& path) {
+bool FileCommands::load(const QString& path, QString* reason) {
     // The new picture is decoded into pixels of its own: a file that fails
     // halfway through the read leaves the canvas's background picture whole.
-    const QImage picture = bmp::readBmpFile(path);
+    const QImage picture = bmp::readBmpFile(path, reason);
     if (picture.isNull())
         return false;
     m_canvas.canvasSurface().setPicture(picture);
@@ -54,10 +54,11 @@ bool FileCommands::write(const QString& path) {
         return true;
     // writeBmp refuses a null image or one too large for the format without a
     // system reason; the general sentence covers those.
-    m_messages.inform(
-        QStringLiteral("Veltrane"),
-        QStringLiteral("「%1」に保存できませんでした。\n%2")
-            .arg(QDir::toNativeSeparators(path), saveFailureReason(file.systemError())));
+    const QString reason =
+        file.refusal() ? saveRefusalReason(*file.refusal()) : saveFailureReason(file.systemError());
+    m_messages.inform(QStringLiteral("Veltrane"),
+                      QStringLiteral("「%1」に保存できませんでした。\n%2")
+                          .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

@@ -24,8 +24,9 @@ class FileCommands {
     // that is missing, unreadable or no BMP, changes nothing and says nothing.
     void open();
     // Open as if `path` had been confirmed in the dialog, which proposes it next.
-    // False when the file cannot be read as a picture; the canvas is then unchanged.
-    bool openNamed(const QString& path);
+    // False when the file cannot be read as a picture; the canvas is then unchanged
+    // and *reason, when asked for, says why (readBmpFile's reason).
+    bool openNamed(const QString& path, QString* reason = nullptr);
     // Writes the canvas to FileName, through Save As while there is none.
     void save();
     // Asks for a name, makes it FileName and writes the canvas there.
@@ -34,10 +35,11 @@ class FileCommands {
   private:
     // What Open does once a name is confirmed: the picture replaces the canvas
     // (readBmpFile says which files are read).
-    bool load(const QString& path);
-    // Writes the canvas image whole or not at all: a file it replaces stays as it
-    // was unless the new one was written completely. On failure tells the user
-    // why, in a sentence of saveFailureReason, beside the path as given.
+    bool load(const QString& path, QString* reason = nullptr);
+    // Writes the canvas image to `path` as SaveFile does: whole or not at all
+    // where the file can be replaced, never over what the user may not write or
+    // what is no regular file. On failure tells the user why, in a sentence of
+    // SaveFailure.h, beside the path as given.
     bool write(const QString& path);
 
     CanvasAccess& m_canvas;

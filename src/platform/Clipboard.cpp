@@ -1,6 +1,6 @@
 #include "platform/Clipboard.h"
 
-#include "bmp/BmpDecoder.h"
+#include "bmp/PictureLimit.h"
 #include "platform/ImageMime.h"
 #include "platform/OfferedImage.h"
 
@@ -42,7 +42,12 @@ void SystemClipboard::putImage(const QImage& image) {
 }
 
 bool SystemClipboard::hasBitmap() const {
-    return !image().isNull();
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!content)
+        return false;
+    if (const auto* own = qobject_cast<const ImageMime*>(content))
+        return !own->image().isNull();
+    return offersImage(*content);
 }
 
 QImage SystemClipboard::image() const {
@@ -51,7 +56,8 @@ QImage SystemClipboard::image() const {
         return QImage();
     if (const auto* own = qobject_cast<const ImageMime*>(content)) {
         const QImage image = own->image();
-        return bmp::imageSizeAllowed(image.width(), image.height()) ? image : QImage();
+        // The canvas's own pixels, already held: only the sides are checked.
+        return bmp::sidesAllowed(image.width(), image.height()) ? image : QImage();
     }
     return decodeOfferedImage(*content);
 }

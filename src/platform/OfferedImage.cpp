@@ -1,16 +1,22 @@
 #include "platform/OfferedImage.h"
 
-#include "bmp/BmpDecoder.h"
 #include "bmp/BmpFile.h"
+#include "bmp/PictureLimit.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QMimeData>
 #include <QStringList>
 
+#include <limits>
+
 namespace platform {
 
 namespace {
+
+// Qt names an X11 client's PIXMAP target image/ppm; its BITMAP target keeps the
+// atom's name.
+const QString X11BitmapTarget = QStringLiteral("BITMAP");
 
 const QStringList& bmpNames() {
     static const QStringList names = {"image/bmp", "image/x-bmp", "image/x-ms-bmp"};
@@ -39,17 +45,19 @@ QStringList imageFormatsToTry(const QStringList& offered) {
 }
 
 bool fitsLimits(QSize size) {
-    return bmp::imageSizeAllowed(size.width(), size.height());
+    return bmp::imageSizeAllowed(size.width(), size.height(), bmp::availableMemory());
 }
 
 // Qt refuses to decode images above an allocation limit of its own (128 MB
-// in Qt 6.4); while one offered image is decoded, the limit is the program's.
+// in Qt 6.4); while one offered image is decoded, the limit is what an image
+// of its size takes in the widest pixel format (16 bytes a pixel).
 class ProgramAllocationLimit {
   public:
-    ProgramAllocationLimit() : m_previous(QImageReader::allocationLimit()) {
-        constexpr int programLimitMb = int(bmp::MaxImageBytes / (1024 * 1024));
-        if (m_previous != 0 && m_previous < programLimitMb)
-            QImageReader::setAllocationLimit(programLimitMb);
+    explicit ProgramAllocationLimit(QSize size) : m_previous(QImageReader::allocationLimit()) {
+        const qint64 megabytes = (qint64(size.width()) * size.height() * 16 >> 20) + 1;
+        if (m_previous != 0 && m_previous < megabytes)
+            QImageReader::setAllocationLimit(
+                int(qMin<qint64>(megabytes, std::numeric_limits<int>::max())));
     }
     ~ProgramAllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
     ProgramAllocationLimit(const ProgramAllocationLimit&) = delete;
@@ -73,17 +81,28 @@ Outcome decodeWithQt(QByteArray bytes, QImage& image) {
         return Outcome::Unreadable;
     if (!fitsLimits(size))
         return Outcome::TooLarge;
-    const ProgramAllocationLimit limit;
+    const ProgramAllocationLimit limit(size);
     QImage decoded = reader.read();
     if (decoded.isNull())
         return Outcome::Unreadable;
-    if (!fitsLimits(decoded.size()))
+    // The memory free now holds the decoded picture too: only a size the
+    // header did not announce is looked at again.
+    if (decoded.size() != size && !fitsLimits(decoded.size()))
         return Outcome::TooLarge;
     image = decoded;
     return Outcome::Decoded;
 }
 
 } // namespace
+
+bool offersImage(const QMimeData& offered) {
+    for (const QString& format : offered.formats()) {
+        if (format.startsWith(QLatin1String("image/"), Qt::CaseInsensitive) ||
+            format == X11BitmapTarget)
+            return true;
+    }
+    return false;
+}
 
 QImage decodeOfferedImage(const QMimeData& offered) {
     for (const QString& format : imageFormatsToTry(offered.formats())) {

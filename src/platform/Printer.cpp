@@ -1,34 +1,140 @@
 #include "platform/Printer.h"
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+
+#include <cups/cups.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace platform {
 
 namespace {
-constexpr qreal imagePixelsPerInch = 96.0;
+
+constexpr qreal ImagePixelsPerInch = 96.0;
+constexpr int PageDotsPerInch = 1200;
+
+struct FreeDestination {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct FreeDestinationInfo {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
+using DestinationInfo = std::unique_ptr<cups_dinfo_t, FreeDestinationInfo>;
+
+bool succeeded(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_CONFLICTING;
 }
 
-bool SystemPrinter::printImage(const QImage& image) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
-        return false;
+// What the server said of the destination when it was looked up: whether it
+// takes jobs and is not stopped. An attribute the server left out does not
+// count against it; the job's creation tells then.
+bool readyForJobs(const cups_dest_t& dest) {
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
+    const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
+    return (!accepting || std::strcmp(accepting, "true") == 0) &&
+           (!state || std::atoi(state) != IPP_PSTATE_STOPPED);
+}
 
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    // Qt's own default margins (10 pt) would move the picture inwards: put the
-    // origin at the corner of the area the printer can print on.
-    const QPageLayout layout = printer.pageLayout();
-    printer.setPageMargins(layout.minimumMargins(), layout.units());
+// The paper the page goes on: the one chosen for this printer in the lpoptions
+// files, else the printer's default; CUPS gives its size and printable area in
+// hundredths of a millimetre.
+std::optional<cups_size_t> defaultPaper(cups_dest_t* dest, cups_dinfo_t* info) {
+    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    if (!media) {
+        ipp_attribute_t* printerDefault =
+            cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+        media = printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
+    }
+    cups_size_t paper{};
+    if (!media ||
+        !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT,
+                                &paper) ||
+        paper.width <= 0 || paper.length <= 0)
+        return std::nullopt;
+    return paper;
+}
+
+QPageLayout pageLayout(const cups_size_t& paper) {
+    const auto mm = [](int hundredths) { return hundredths / 100.0; };
+    return QPageLayout(QPageSize(QSizeF(mm(paper.width), mm(paper.length)), QPageSize::Millimeter),
+                       QPageLayout::Portrait,
+                       QMarginsF(mm(paper.left), mm(paper.top), mm(paper.right), mm(paper.bottom)),
+                       QPageLayout::Millimeter);
+}
+
+// The page as a PDF: the image at its own size, its corner at the corner of
+// the printable area; empty when it could not be made.
+QByteArray pagePdf(const QImage& image, const QPageLayout& page, const QString& title) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Veltrane"));
+    writer.setResolution(PageDotsPerInch);
+    if (!writer.setPageLayout(page))
+        return QByteArray();
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    if (!painter.begin(&writer))
+        return QByteArray();
     // Keep the canvas's pixels exact: no lossy compression, no smoothing.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    const qreal scale = printer.resolution() / imagePixelsPerInch;
+    const qreal scale = PageDotsPerInch / ImagePixelsPerInch;
     painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-    // Ending the painting ends the document and hands the page to the printer.
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    if (!painter.end())
+        return QByteArray();
+    return pdf;
+}
+
+// Creates the job on `paper`, sends the document and closes it; a job the
+// printer took only in part is cancelled.
+bool submit(cups_dest_t* dest, cups_dinfo_t* info, const cups_size_t& paper,
+            const QByteArray& title, const QByteArray& pdf) {
+    cups_option_t* options = nullptr;
+    const int optionCount = cupsAddOption("media", paper.media, 0, &options);
+    int job = 0;
+    const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &job,
+                                                   title.constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (!succeeded(created) || job <= 0)
+        return false;
+    const bool started =
+        cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, job, title.constData(),
+                              CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+    const bool written =
+        started && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                        std::size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    // A started document is finished whatever the writing did: that ends the request.
+    const bool finished =
+        started && succeeded(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info));
+    if (written && finished)
+        return true;
+    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest, job);
+    return false;
+}
+
+} // namespace
+
+bool SystemPrinter::printImage(const QImage& image, const QString& title) {
+    const Destination dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+    if (!dest || !readyForJobs(*dest))
+        return false;
+    const DestinationInfo info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    if (!info)
+        return false;
+    const std::optional<cups_size_t> paper = defaultPaper(dest.get(), info.get());
+    if (!paper)
+        return false;
+    const QByteArray pdf = pagePdf(image, pageLayout(*paper), title);
+    return !pdf.isEmpty() && submit(dest.get(), info.get(), *paper, title.toUtf8(), pdf);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace platform {
 
@@ -9,21 +10,21 @@ class Printer {
   public:
     virtual ~Printer() = default;
     // Prints one page with `image` at its own physical size (its pixels at 96
-    // per inch), its top-left corner at the top-left of the printable area.
-    // No dialog. Returns false when there is no default printer or the page
-    // could not be painted or handed to it.
-    virtual bool printImage(const QImage& image) = 0;
+    // per inch), its top-left corner at the top-left of the printable area, as
+    // a job called `title`. No dialog. Returns false when there is no default
+    // printer, when it is stopped or refuses jobs, or when the page could not
+    // be made or handed to it.
+    virtual bool printImage(const QImage& image, const QString& title) = 0;
 };
 
-// Prints through Qt PrintSupport on the system's default destination (on CUPS:
-// the one cupsGetDests marks default, which honours LPDEST, PRINTER, the
-// lpoptions files and CUPS_SERVER), with its default settings.
-//
-// Qt hands the finished page to CUPS without reporting whether CUPS took it,
-// so a queue that refuses the job after a successful painting is not seen.
+// Prints through CUPS on its default destination (the one that honours LPDEST,
+// PRINTER, the lpoptions files and CUPS_SERVER), on its default paper with its
+// default settings: the page goes as a PDF, made by Qt, in a job the printer
+// must have taken when printImage returns true. The job is checked, not
+// followed: a page that fails later in the printer's own queue is not seen.
 class SystemPrinter : public Printer {
   public:
-    bool printImage(const QImage& image) override;
+    bool printImage(const QImage& image, const QString& title) override;
 };
 
 } // namespace platform

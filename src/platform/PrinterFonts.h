@@ -18,8 +18,14 @@ class PrinterFonts {
     virtual std::optional<QString> fontName(int index) = 0;
 };
 
+// Each family of Qt's list once, by its own name, in the list's order: Qt lists
+// a family that several foundries make once for each, as "Family [Foundry]",
+// and the name alone finds it. Names that differ only in case are one family.
+QStringList familyNames(const QStringList& qtFamilies);
+
 // The system's default printer. A printer here prints with the installed font
-// families, so those are its fonts; without a default printer there are none.
+// families, so those are its fonts (familyNames); without a default printer
+// there are none.
 class SystemPrinterFonts final : public PrinterFonts {
   public:
     std::optional<int> fontCount() override;

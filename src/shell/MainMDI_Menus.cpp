@@ -25,7 +25,8 @@ void MainMDI::createMenus() {
     connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_program->files.open(); });
     connect(menus.MeFSave, &QAction::triggered, this, [this] { m_program->files.save(); });
     connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_program->files.saveAs(); });
-    connect(menus.MeFPrint, &QAction::triggered, this, [this] { m_program->edits.print(); });
+    connect(menus.MeFPrint, &QAction::triggered, this,
+            [this] { m_program->edits.print(m_program->files.FileName); });
     connect(menus.MeFView, &QAction::triggered, this, [this] { m_program->edits.startViewer(); });
     // The context menu's items run the Edit menu's commands.
     for (auto [item, command] : {std::pair{menus.MeECut, &document::EditCommands::cut},

@@ -52,9 +52,9 @@ int main(int argc, char* argv[]) {
 
     shell::MainMDI window;
     // As File > Open with that name confirmed, but a failure is told on the terminal.
-    if (line.file && !window.files().openNamed(QFileInfo(*line.file).absoluteFilePath()))
-        print(stderr, QStringLiteral("veltrane: cannot open '%1': not a readable BMP picture\n")
-                          .arg(*line.file));
+    QString reason;
+    if (line.file && !window.files().openNamed(QFileInfo(*line.file).absoluteFilePath(), &reason))
+        print(stderr, QStringLiteral("veltrane: cannot open '%1': %2\n").arg(*line.file, reason));
     window.showMaximized();
     return app.exec();
 }

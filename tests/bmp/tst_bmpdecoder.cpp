@@ -12,6 +12,16 @@ using bmp::BmpDecoder;
 
 namespace {
 
+constexpr std::int64_t GiB = std::int64_t(1) << 30;
+// More memory than any picture the program takes costs.
+constexpr std::int64_t PlentyOfMemory = std::int64_t(1) << 40;
+
+BmpDecoder decoderOf(const QByteArray& file, std::int64_t memoryBytes = PlentyOfMemory) {
+    return BmpDecoder(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                std::size_t(file.size())),
+                      memoryBytes);
+}
+
 void append16(QByteArray& bytes, std::uint16_t value) {
     bytes.append(char(value & 0xff)).append(char(value >> 8));
 }
@@ -147,6 +157,7 @@ class TestBmpDecoder : public QObject {
     void refusesOversizedHeader();
     void rle8Stream_data();
     void rle8Stream();
+    void rle8RunsThroughStoredRows();
     void bitFieldScaling_data();
     void bitFieldScaling();
     void honoursStride();
@@ -155,83 +166,117 @@ class TestBmpDecoder : public QObject {
     void headerVariant();
 };
 
+// A picture costs 16 bytes a pixel (its 32-bit pixels four times over) and its
+// sides reach 32767 pixels, whatever the memory.
 void TestBmpDecoder::sizeLimit_data() {
     QTest::addColumn<std::int64_t>("width");
     QTest::addColumn<std::int64_t>("height");
+    QTest::addColumn<std::int64_t>("memory");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("widest") << std::int64_t(16384) << std::int64_t(1) << true;
-    QTest::newRow("too wide") << std::int64_t(16385) << std::int64_t(1) << false;
-    QTest::newRow("too tall") << std::int64_t(1) << std::int64_t(16385) << false;
-    QTest::newRow("256 MiB") << std::int64_t(8192) << std::int64_t(8192) << true;
-    QTest::newRow("over 256 MiB") << std::int64_t(8192) << std::int64_t(8193) << false;
-    QTest::newRow("empty") << std::int64_t(0) << std::int64_t(5) << false;
-    QTest::newRow("negative") << std::int64_t(-4) << std::int64_t(5) << false;
+    QTest::newRow("widest") << std::int64_t(32767) << std::int64_t(1) << PlentyOfMemory << true;
+    QTest::newRow("too wide") << std::int64_t(32768) << std::int64_t(1) << PlentyOfMemory << false;
+    QTest::newRow("too tall") << std::int64_t(1) << std::int64_t(32768) << PlentyOfMemory << false;
+    QTest::newRow("largest") << std::int64_t(32767) << std::int64_t(32767) << PlentyOfMemory
+                             << true;
+    QTest::newRow("16384 x 16384 in 4 GiB")
+        << std::int64_t(16384) << std::int64_t(16384) << 4 * GiB << true;
+    QTest::newRow("16384 x 16384 in a byte less")
+        << std::int64_t(16384) << std::int64_t(16384) << 4 * GiB - 1 << false;
+    QTest::newRow("10000 x 10000 in 1.5 GiB")
+        << std::int64_t(10000) << std::int64_t(10000) << 3 * GiB / 2 << true;
+    QTest::newRow("10000 x 10000 in 1 GiB")
+        << std::int64_t(10000) << std::int64_t(10000) << GiB << false;
+    QTest::newRow("no memory") << std::int64_t(1) << std::int64_t(1) << std::int64_t(0) << false;
+    QTest::newRow("empty") << std::int64_t(0) << std::int64_t(5) << PlentyOfMemory << false;
+    QTest::newRow("negative") << std::int64_t(-4) << std::int64_t(5) << PlentyOfMemory << false;
 }
 
 void TestBmpDecoder::sizeLimit() {
     QFETCH(std::int64_t, width);
     QFETCH(std::int64_t, height);
+    QFETCH(std::int64_t, memory);
     QFETCH(bool, allowed);
-    QCOMPARE(bmp::imageSizeAllowed(width, height), allowed);
+    QCOMPARE(bmp::imageSizeAllowed(width, height, memory), allowed);
 }
 
 // A tiny RLE file can claim any size; the header check must refuse it before
-// anything is allocated, and accept sizes within the limit.
+// anything is allocated, and accept sizes within the limit. The reason names
+// what the picture is larger than.
 void TestBmpDecoder::refusesOversizedHeader_data() {
     QTest::addColumn<std::int32_t>("width");
     QTest::addColumn<std::int32_t>("height");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("16384 x 1") << 16384 << 1 << true;
-    QTest::newRow("16385 x 1") << 16385 << 1 << false;
-    QTest::newRow("8192 x 8192") << 8192 << 8192 << true;
-    QTest::newRow("8192 x 8193") << 8192 << 8193 << false;
-    QTest::newRow("65535 x 65535") << 65535 << 65535 << false;
+    QTest::addColumn<std::int64_t>("memory");
+    QTest::addColumn<QString>("refusal"); // empty: valid
+    QTest::newRow("32767 x 1") << 32767 << 1 << PlentyOfMemory << QString();
+    QTest::newRow("32768 x 1") << 32768 << 1 << PlentyOfMemory << "at most 32767 pixels a side";
+    QTest::newRow("16384 x 16384 in 4 GiB") << 16384 << 16384 << 4 * GiB << QString();
+    QTest::newRow("16384 x 16384 in 3 GiB")
+        << 16384 << 16384 << 3 * GiB << "16384 x 16384 pixels need 4096 MiB, 3072 MiB are free";
+    QTest::newRow("65535 x 65535") << 65535 << 65535 << PlentyOfMemory << "32767 pixels a side";
 }
 
 void TestBmpDecoder::refusesOversizedHeader() {
     QFETCH(std::int32_t, width);
     QFETCH(std::int32_t, height);
-    QFETCH(bool, valid);
-    const QByteArray file = rle8File(width, height, QByteArray::fromHex("0001"));
-    const BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                                       std::size_t(file.size())));
-    QCOMPARE(decoder.isValid(), valid);
-    if (!valid)
-        QVERIFY(QString::fromStdString(decoder.error()).contains("larger"));
+    QFETCH(std::int64_t, memory);
+    QFETCH(QString, refusal);
+    const BmpDecoder decoder =
+        decoderOf(rle8File(width, height, QByteArray::fromHex("0001")), memory);
+    QCOMPARE(decoder.isValid(), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        const QString error = QString::fromStdString(decoder.error());
+        QVERIFY2(error.contains("larger") && error.contains(refusal), qPrintable(error));
+    }
 }
 
-// RLE8 semantics on a 4 x 2 picture: runs, padded literals, moves, early ends,
-// and every way a stream can try to leave the picture or its palette.
+// RLE8 semantics on a 4 x 2 picture, whose rows have no padding, and on a 5 x 2
+// one, whose rows are stored in 8 bytes: runs, padded literals, moves, early
+// ends, runs that go on into a row's padding, and every way a stream can try
+// to leave the picture or its palette.
 void TestBmpDecoder::rle8Stream_data() {
+    QTest::addColumn<int>("width");
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<QString>("picture"); // empty: refused
 
-    QTest::newRow("runs") << QByteArray::fromHex("0400 0000 0201 0202 0001") << "GGBB RRRR";
+    QTest::newRow("runs") << 4 << QByteArray::fromHex("0400 0000 0201 0202 0001") << "GGBB RRRR";
     QTest::newRow("padded literal")
-        << QByteArray::fromHex("0003 010201 00 0100 0000 0402 0001") << "BBBB GBGR";
-    QTest::newRow("move") << QByteArray::fromHex("0101 00020201 0102 0001") << "...B G...";
-    QTest::newRow("early end of line") << QByteArray::fromHex("0200 0000 0401 0001") << "GGGG RR..";
-    QTest::newRow("early end of picture") << QByteArray::fromHex("0400 0001") << ".... RRRR";
+        << 4 << QByteArray::fromHex("0003 010201 00 0100 0000 0402 0001") << "BBBB GBGR";
+    QTest::newRow("move") << 4 << QByteArray::fromHex("0101 00020201 0102 0001") << "...B G...";
+    QTest::newRow("early end of line")
+        << 4 << QByteArray::fromHex("0200 0000 0401 0001") << "GGGG RR..";
+    QTest::newRow("early end of picture") << 4 << QByteArray::fromHex("0400 0001") << ".... RRRR";
     QTest::newRow("no end marker once full")
-        << QByteArray::fromHex("0400 0000 0401") << "GGGG RRRR";
-    QTest::newRow("ends midway") << QByteArray::fromHex("0400 0000 0201") << QString();
-    QTest::newRow("run past row end") << QByteArray::fromHex("0500 0001") << QString();
+        << 4 << QByteArray::fromHex("0400 0000 0401") << "GGGG RRRR";
+    QTest::newRow("ends midway") << 4 << QByteArray::fromHex("0400 0000 0201") << QString();
+    QTest::newRow("run past row end") << 4 << QByteArray::fromHex("0500 0001") << QString();
     QTest::newRow("literal past row end")
-        << QByteArray::fromHex("0005 0000000000 00 0001") << QString();
-    QTest::newRow("literal cut short") << QByteArray::fromHex("0004 0000") << QString();
-    QTest::newRow("move past the right") << QByteArray::fromHex("0002 0500 0001") << QString();
-    QTest::newRow("move past the top") << QByteArray::fromHex("0002 0003 0001") << QString();
+        << 4 << QByteArray::fromHex("0005 0000000000 00 0001") << QString();
+    QTest::newRow("literal cut short") << 4 << QByteArray::fromHex("0004 0000") << QString();
+    QTest::newRow("move past the right") << 4 << QByteArray::fromHex("0002 0500 0001") << QString();
+    QTest::newRow("move past the top") << 4 << QByteArray::fromHex("0002 0003 0001") << QString();
     QTest::newRow("row past the top")
-        << QByteArray::fromHex("0400 0000 0401 0000 0100 0001") << QString();
+        << 4 << QByteArray::fromHex("0400 0000 0401 0000 0100 0001") << QString();
     QTest::newRow("index beyond palette shows black")
-        << QByteArray::fromHex("0403 0000 0401 0001") << "GGGG KKKK";
+        << 4 << QByteArray::fromHex("0403 0000 0401 0001") << "GGGG KKKK";
+
+    QTest::newRow("run into the padding, cut at the row's end")
+        << 5 << QByteArray::fromHex("0800 0000 0301 0502 0001") << "GGGBB RRRRR";
+    QTest::newRow("run within the padding alone")
+        << 5 << QByteArray::fromHex("0500 0302 0000 0501 0001") << "GGGGG RRRRR";
+    QTest::newRow("run past the padding")
+        << 5 << QByteArray::fromHex("0900 0000 0501 0001") << QString();
+    QTest::newRow("run into the padding past the last row")
+        << 5 << QByteArray::fromHex("0800 0000 0801 0000 0102 0001") << QString();
+    QTest::newRow("literal into the padding")
+        << 5 << QByteArray::fromHex("0006 000000000000 0000 0501 0001") << QString();
 }
 
 void TestBmpDecoder::rle8Stream() {
+    QFETCH(int, width);
     QFETCH(QByteArray, stream);
     QFETCH(QString, picture);
     QString reason;
-    const QImage image = bmp::readBmp(rle8File(4, 2, stream), &reason);
+    const QImage image = bmp::readBmp(rle8File(width, 2, stream), &reason);
     if (picture.isEmpty()) {
         QVERIFY2(image.isNull(), qPrintable(pictureText(image)));
         QVERIFY(!reason.isEmpty());
@@ -240,6 +285,52 @@ void TestBmpDecoder::rle8Stream() {
     QVERIFY2(!image.isNull(), qPrintable(reason));
     QCOMPARE(pictureText(image), picture);
     QCOMPARE(image.hasAlphaChannel(), picture.contains('.'));
+}
+
+// A picture as a writer leaves it that encodes each stored row, padding
+// included, in runs alone: the last run of a row goes on into the padding when
+// the row ends in the padding's colour, or covers the padding alone. 25 x 22
+// pixels, rows of 28 bytes.
+void TestBmpDecoder::rle8RunsThroughStoredRows() {
+    constexpr int Width = 25;
+    constexpr int Height = 22;
+    constexpr int StoredWidth = 28;
+    const QList<QRgb> palette{0xffff0000, 0xff00ff00, 0xff0000ff}; // red, green, blue
+    const auto index = [](int x, int fileRow) {
+        switch (fileRow % 3) {
+        case 0:
+            return 0; // red, one run of 28
+        case 1:
+            return x < fileRow ? 1 : 0; // green, then red on into the padding
+        default:
+            return x < 12 ? 2 : 1; // blue, green, then the padding's own run
+        }
+    };
+    QByteArray stream;
+    for (int fileRow = 0; fileRow < Height; ++fileRow) {
+        for (int x = 0; x < StoredWidth;) {
+            const int value = x < Width ? index(x, fileRow) : 0;
+            int run = 1;
+            while (x + run < StoredWidth &&
+                   (x + run < Width ? index(x + run, fileRow) : 0) == value)
+                ++run;
+            stream.append(char(run)).append(char(value));
+            x += run;
+        }
+        stream.append(QByteArray::fromHex("0000"));
+    }
+    stream.append(QByteArray::fromHex("0001"));
+    QImage expected(Width, Height, QImage::Format_ARGB32);
+    for (int fileRow = 0; fileRow < Height; ++fileRow)
+        for (int x = 0; x < Width; ++x)
+            expected.setPixel(x, Height - 1 - fileRow, palette[index(x, fileRow)]);
+
+    QString reason;
+    const QImage image = bmp::readBmp(rle8File(Width, Height, stream), &reason);
+
+    QVERIFY2(!image.isNull(), qPrintable(reason));
+    QCOMPARE(argb(image), expected);
+    QVERIFY(!image.hasAlphaChannel());
 }
 
 // Channels of any width are scaled to 8 bits as value * 255 / max, rounded.
@@ -302,8 +393,7 @@ void TestBmpDecoder::honoursStride() {
     const QImage expected = bmp::readBmp(bytes);
     QVERIFY(!expected.isNull());
 
-    BmpDecoder decoder(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 std::size_t(bytes.size())));
+    BmpDecoder decoder = decoderOf(bytes);
     QVERIFY(decoder.isValid());
     constexpr std::uint32_t Untouched = 0x12345678;
     const std::size_t stride = std::size_t(decoder.width()) + 3;
@@ -323,8 +413,7 @@ void TestBmpDecoder::honoursStride() {
 // pass for a whole picture.
 void TestBmpDecoder::rleChangedAfterTheCheckFails() {
     QByteArray file = rle8File(4, 2, QByteArray::fromHex("0400 0000 0401 0001"));
-    BmpDecoder decoder(
-        std::span(reinterpret_cast<const std::uint8_t*>(file.data()), std::size_t(file.size())));
+    BmpDecoder decoder = decoderOf(file);
     QVERIFY(decoder.isValid());
     std::vector<std::uint32_t> pixels(8);
     QVERIFY(decoder.decode(pixels.data(), 4));
@@ -368,7 +457,15 @@ void TestBmpDecoder::headerVariant_data() {
     QTest::newRow("image size a padding too large")
         << patched(rgb24, ImageSizeField, 27) << rgb24Picture;
     QTest::newRow("image size far too large")
-        << patched(rgb24, ImageSizeField, 0x7eeeeeee) << QImage();
+        << patched(rgb24, ImageSizeField, 0x7eeeeeee) << rgb24Picture;
+    QTest::newRow("image size far too large, palette")
+        << patched(pal8, ImageSizeField, 0x7eeeeeee) << pal8Picture;
+    QTest::newRow("image size far too small") << patched(rgb24, ImageSizeField, 1) << rgb24Picture;
+    QTest::newRow("image size far too large, last row's pixels cut")
+        << patched(rgb24, ImageSizeField, 0x7eeeeeee).chopped(4) << QImage();
+    const QByteArray rle8 = rle8File(4, 2, QByteArray::fromHex("0400 0000 0401 0001"));
+    QTest::newRow("RLE image size past the file")
+        << patched(rle8, ImageSizeField, 0x7eeeeeee) << QImage();
     QTest::newRow("palette count past the pixels")
         << patched(pal8, ColoursUsedField, 0x12341234) << pal8Picture;
     QTest::newRow("density ratio 1:10000")

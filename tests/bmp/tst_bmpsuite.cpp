@@ -78,6 +78,7 @@ const QStringList RefusedQuestionable = {
 const QHash<QString, QString> ForgivenBad = {
     {QStringLiteral("b/baddens1.bmp"), QStringLiteral("g/pal1.bmp")},
     {QStringLiteral("b/baddens2.bmp"), QStringLiteral("g/pal1.bmp")},
+    {QStringLiteral("b/badbitssize.bmp"), QStringLiteral("g/pal1.bmp")}, // image size nonsense
     {QStringLiteral("b/badpalettesize.bmp"), QStringLiteral("g/pal8.bmp")},
     {QStringLiteral("b/pal8badindex.bmp"), QString()},
 };

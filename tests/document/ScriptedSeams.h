@@ -75,9 +75,12 @@ class RecordingPrinter : public platform::Printer {
   public:
     bool works = true;
     QList<QImage> pages;
-    bool printImage(const QImage& image) override {
-        if (works)
+    QStringList titles;
+    bool printImage(const QImage& image, const QString& title) override {
+        if (works) {
             pages << image;
+            titles << title;
+        }
         return works;
     }
 };

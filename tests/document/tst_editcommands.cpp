@@ -35,7 +35,7 @@ class TestEditCommands : public QObject {
     void printShowsTheStrokesOnTheBackground() {
         Edits e;
         e.canvas.stroke(5);
-        e.commands.print();
+        e.commands.print(QString());
         QCOMPARE(e.printer.pages.size(), 1);
         QCOMPARE(e.printer.pages.first(), e.image());
         QCOMPARE(e.printer.pages.first().pixel(30, 5), qRgb(255, 0, 0));
@@ -47,7 +47,7 @@ class TestEditCommands : public QObject {
         Edits e;
         e.canvas.surface.setPicture(picture(QSize(60, 40), Qt::blue));
         e.canvas.surface.line(QPointF(0, 9), QPointF(59, 9), engine::Color::rgb(255, 0, 0));
-        e.commands.print();
+        e.commands.print(QString());
         const QImage page = e.printer.pages.first();
         QCOMPARE(page.pixel(30, 9), qRgb(255, 0, 0));
         QCOMPARE(page.pixel(30, 20), qRgb(0, 0, 255));
@@ -57,11 +57,26 @@ class TestEditCommands : public QObject {
         Edits e;
         e.printer.works = false;
         const QImage before = e.image();
-        e.commands.print();
+        e.commands.print(QString());
         QCOMPARE(e.messages.titles, QStringList({"Veltrane"}));
         QCOMPARE(e.messages.texts, QStringList({"プリンタが見つかりません"}));
         QCOMPARE(e.image(), before);
         QVERIFY(!e.canvas.action.isEnabled());
+    }
+
+    void printTitlesTheJobWithTheFileName_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unsaved picture") << QString() << "Veltrane";
+        QTest::newRow("saved picture") << "/home/user/絵/猫.bmp"
+                                       << "猫.bmp";
+    }
+    void printTitlesTheJobWithTheFileName() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        Edits e;
+        e.commands.print(fileName);
+        QCOMPARE(e.printer.titles, QStringList({title}));
     }
 
     void copyThenPasteKeepsTheLookAndRecordsASnapshot() {

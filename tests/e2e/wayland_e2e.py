@@ -9,6 +9,7 @@ program one real click on the empty workspace."""
 import struct
 import subprocess
 import sys
+import zlib
 
 from atspi_app import App, expect, main, wait_until
 from program_ui import menu_item
@@ -130,6 +131,29 @@ def viewer_follows_the_clipboard(app):
     expect(viewer.extents(image)[2:] == (40, 30), "the viewer shows no 40 x 30 picture")
 
 
+def png_claiming(width, height):
+    """A PNG whose header claims width x height and that holds no pixels."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", b"") +
+            chunk(b"IEND", b""))
+
+
+def viewer_leaves_a_picture_it_cannot_take(app):
+    """Another program's picture stays on the clipboard when the viewer starts,
+    also one far over the size the program takes, which it cannot show."""
+    app.desktop.copy(png_claiming(100000, 100000), "image/png")
+    app.desktop.click(*WORKSPACE)
+    app.settle(1)
+    app.act(menu_item(app, "ファイル", "クリップボードを起動"))
+    viewer = App(app.desktop, None, "veltrane-clipview", None)
+    viewer.find("label", "クリップボードは空です")
+    app.settle(1)
+    expect("image/png" in app.desktop.offered_types(), "the viewer command emptied the clipboard")
+
+
 def exit_ends_with_status_0(app):
     app.act(menu_item(app, "ファイル", "終了"))
     try:
@@ -150,6 +174,7 @@ CASES = {
     "paste_png": paste_takes("png", "image/png"),
     "paste_bmp": paste_takes("bmp", "image/bmp"),
     "viewer": viewer_follows_the_clipboard,
+    "viewer_keeps_picture": viewer_leaves_a_picture_it_cannot_take,
     "exit": exit_ends_with_status_0,
 }
 

@@ -1,7 +1,9 @@
 // The clipboard adapter in one process: decoding what other programs offer,
-// the size limits, and the program's own image coming back.
+// the size limits, telling a picture from other content, and the program's own
+// image coming back.
 
 #include "TestImages.h"
+#include "bmp/PictureLimit.h"
 #include "platform/Clipboard.h"
 #include "platform/OfferedImage.h"
 
@@ -89,10 +91,15 @@ class TestClipboard : public QObject {
     void findsNoImageInOtherContent_data();
     void findsNoImageInOtherContent();
 
+    void offersImage_data();
+    void offersImage();
+
     void ownImageComesBackUnchanged();
-    void ownImageOverLimitsIsNoBitmap();
+    void ownImageOverLimitsIsABitmapNotTaken();
     void clipboardWithoutImageHasNoBitmap_data();
     void clipboardWithoutImageHasNoBitmap();
+    void pictureThatCannotBeTakenIsABitmap_data();
+    void pictureThatCannotBeTakenIsABitmap();
 };
 
 void TestClipboard::decodesEachOfferedFormat_data() {
@@ -137,13 +144,14 @@ void TestClipboard::refusesImagesOverLimits_data() {
     QTest::addColumn<QByteArray>("png");
     QTest::addColumn<QSize>("acceptedSize");
     const QSize refused(0, 0); // the size of a null image
-    QTest::newRow("width at limit") << encoded(blankMonoImage(16384, 1), "PNG") << QSize(16384, 1);
-    QTest::newRow("width over") << encoded(blankMonoImage(16385, 1), "PNG") << refused;
-    QTest::newRow("height over") << encoded(blankMonoImage(1, 16385), "PNG") << refused;
-    QTest::newRow("256 MiB of pixels")
-        << encoded(blankMonoImage(8192, 8192), "PNG") << QSize(8192, 8192);
-    QTest::newRow("over 256 MiB of pixels")
-        << encoded(blankMonoImage(8193, 8192), "PNG") << refused;
+    QTest::newRow("width at limit") << encoded(blankMonoImage(32767, 1), "PNG") << QSize(32767, 1);
+    QTest::newRow("width over") << encoded(blankMonoImage(32768, 1), "PNG") << refused;
+    QTest::newRow("height over") << encoded(blankMonoImage(1, 32768), "PNG") << refused;
+    // No fixed bound on the pixel count: the memory free for the picture decides.
+    const bool machineHoldsIt = bmp::imageSizeAllowed(9000, 9000, bmp::availableMemory());
+    QTest::newRow("9000 x 9000, over 256 MiB of pixels")
+        << encoded(blankMonoImage(9000, 9000), "PNG")
+        << (machineHoldsIt ? QSize(9000, 9000) : refused);
     QTest::newRow("header alone claims a huge png") << pngHeaderOnly(100000, 100000) << refused;
 }
 
@@ -163,7 +171,7 @@ void TestClipboard::findsNoImageInOtherContent_data() {
     QTest::newRow("text only") << "text/plain" << QByteArray("絵ではありません");
     QTest::newRow("nothing in the png") << "image/png" << QByteArray();
     QTest::newRow("png cut in half") << "image/png" << png.left(png.size() / 2);
-    QTest::newRow("bmp header alone, huge") << "image/bmp" << bmpHeaderOnly(20000, 10);
+    QTest::newRow("bmp header alone, huge") << "image/bmp" << bmpHeaderOnly(40000, 10);
     QTest::newRow("bmp header alone, small") << "image/bmp" << bmpHeaderOnly(20, 10);
 }
 
@@ -176,6 +184,31 @@ void TestClipboard::findsNoImageInOtherContent() {
     QVERIFY(platform::decodeOfferedImage(offered).isNull());
 }
 
+// A picture format offered is a picture, whatever its data: nothing is decoded.
+void TestClipboard::offersImage_data() {
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("png") << QStringList{"image/png"} << true;
+    QTest::newRow("bmp beside text") << QStringList{"text/plain", "image/bmp"} << true;
+    QTest::newRow("a format Qt cannot read") << QStringList{"image/x-unknown-paint"} << true;
+    QTest::newRow("X11 PIXMAP, as Qt names it") << QStringList{"image/ppm"} << true;
+    QTest::newRow("X11 BITMAP") << QStringList{"BITMAP"} << true;
+    QTest::newRow("upper case") << QStringList{"IMAGE/PNG"} << true;
+    QTest::newRow("text") << QStringList{"text/plain", "text/html"} << false;
+    QTest::newRow("file names") << QStringList{"text/uri-list"} << false;
+    QTest::newRow("nothing") << QStringList{} << false;
+}
+
+void TestClipboard::offersImage() {
+    QFETCH(QStringList, formats);
+    QFETCH(bool, picture);
+    QMimeData offered;
+    for (const QString& format : formats)
+        offered.setData(format, QByteArray("not decodable"));
+
+    QCOMPARE(platform::offersImage(offered), picture);
+}
+
 void TestClipboard::ownImageComesBackUnchanged() {
     const QImage picture = distinctPixelsImage(33, 21);
     platform::SystemClipboard clipboard;
@@ -185,11 +218,11 @@ void TestClipboard::ownImageComesBackUnchanged() {
     QCOMPARE(clipboard.image(), picture);
 }
 
-void TestClipboard::ownImageOverLimitsIsNoBitmap() {
+void TestClipboard::ownImageOverLimitsIsABitmapNotTaken() {
     platform::SystemClipboard clipboard;
-    clipboard.putImage(blankMonoImage(16385, 1));
+    clipboard.putImage(blankMonoImage(32768, 1));
 
-    QVERIFY(!clipboard.hasBitmap());
+    QVERIFY(clipboard.hasBitmap());
     QVERIFY(clipboard.image().isNull());
 }
 
@@ -208,6 +241,29 @@ void TestClipboard::clipboardWithoutImageHasNoBitmap() {
         QGuiApplication::clipboard()->setText("テキスト");
 
     QVERIFY(!clipboard.hasBitmap());
+    QVERIFY(clipboard.image().isNull());
+}
+
+// Another program's picture that the program cannot take is a bitmap all the
+// same: the clipboard viewer command leaves it there.
+void TestClipboard::pictureThatCannotBeTakenIsABitmap_data() {
+    QTest::addColumn<QString>("mimeType");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("png over the size limit") << "image/png" << pngHeaderOnly(100000, 100000);
+    QTest::newRow("png that does not decode") << "image/png" << QByteArray("\x89PNG garbage");
+    QTest::newRow("bmp over the size limit") << "image/bmp" << bmpHeaderOnly(40000, 10);
+    QTest::newRow("format Qt cannot read") << "image/x-unknown-paint" << QByteArray("pixels");
+}
+
+void TestClipboard::pictureThatCannotBeTakenIsABitmap() {
+    QFETCH(QString, mimeType);
+    QFETCH(QByteArray, bytes);
+    auto* offered = new QMimeData;
+    offered->setData(mimeType, bytes);
+    QGuiApplication::clipboard()->setMimeData(offered);
+    platform::SystemClipboard clipboard;
+
+    QVERIFY(clipboard.hasBitmap());
     QVERIFY(clipboard.image().isNull());
 }
 

@@ -94,6 +94,8 @@ class TestClipboardX11 : public QObject {
     void pasteTakesImageOfAnotherProgram_data();
     void pasteTakesImageOfAnotherProgram();
     void textOfAnotherProgramIsNoBitmap();
+    void pictureOfAnotherProgramIsABitmapUnread_data();
+    void pictureOfAnotherProgramIsABitmapUnread();
 
     void viewerShowsClipboardAndFollowsIt();
     void viewerLeavesAnotherProgramOwner();
@@ -184,7 +186,7 @@ void TestClipboardX11::pasteTakesImageOfAnotherProgram_data() {
     QTest::addColumn<bool>("taken");
     QTest::newRow("png") << "image/png" << distinctPixelsImage(45, 28) << true;
     QTest::newRow("bmp") << "image/bmp" << distinctPixelsImage(45, 28) << true;
-    QTest::newRow("png over the size limit") << "image/png" << blankMonoImage(16385, 2) << false;
+    QTest::newRow("png over the size limit") << "image/png" << blankMonoImage(32768, 2) << false;
 }
 
 void TestClipboardX11::pasteTakesImageOfAnotherProgram() {
@@ -195,7 +197,8 @@ void TestClipboardX11::pasteTakesImageOfAnotherProgram() {
     QVERIFY(offerFromAnotherProgram(encoded(offered, format), target, target));
     platform::SystemClipboard clipboard;
 
-    QCOMPARE(clipboard.hasBitmap(), taken);
+    // A picture is a bitmap on the clipboard, also one the program cannot take.
+    QVERIFY(clipboard.hasBitmap());
     if (taken)
         QCOMPARE(clipboard.image().convertToFormat(QImage::Format_RGB32), offered);
     else
@@ -208,6 +211,51 @@ void TestClipboardX11::textOfAnotherProgramIsNoBitmap() {
 
     QVERIFY(!clipboard.hasBitmap());
     QVERIFY(clipboard.image().isNull());
+}
+
+// What the clipboard viewer command asks before it empties the clipboard: a
+// picture another program offers is a bitmap whether or not the program can
+// take it, and asking neither fetches nor takes it from its owner.
+void TestClipboardX11::pictureOfAnotherProgramIsABitmapUnread_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("seenAs");
+    QTest::newRow("9000 x 9000 png") << encoded(blankMonoImage(9000, 9000), "PNG") << "image/png"
+                                     << "image/png";
+    QTest::newRow("png over the size limit")
+        << encoded(blankMonoImage(32768, 2), "PNG") << "image/png"
+        << "image/png";
+    QTest::newRow("png that does not decode")
+        << QByteArray("\x89PNG\r\n\x1a\n and no more") << "image/png"
+        << "image/png";
+    QTest::newRow("X11 PIXMAP") << QByteArray(4, '\0') << "PIXMAP"
+                                << "image/ppm";
+    QTest::newRow("X11 BITMAP") << QByteArray(4, '\0') << "BITMAP"
+                                << "BITMAP";
+}
+
+void TestClipboardX11::pictureOfAnotherProgramIsABitmapUnread() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, target);
+    QFETCH(QString, seenAs);
+    QVERIFY(offerFromAnotherProgram(bytes, target, seenAs));
+    // xclip counts the requests for its data it has served; it waits for the
+    // first one (the list of its targets is no such request).
+    QByteArray told;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            told += m_offering->readAllStandardError();
+            return told.contains("request number 1\n");
+        },
+        5000));
+    platform::SystemClipboard clipboard;
+
+    QVERIFY(clipboard.hasBitmap());
+
+    QTest::qWait(200);
+    QCOMPARE(m_offering->readAllStandardError(), QByteArray());
+    QCOMPARE(m_offering->state(), QProcess::Running);
+    QVERIFY(!QGuiApplication::clipboard()->ownsClipboard());
 }
 
 void TestClipboardX11::viewerShowsClipboardAndFollowsIt() {

@@ -1,6 +1,7 @@
 // The real printer adapter against a private CUPS server (see
 // tests/support/private-cups.sh): its cups-pdf queue turns the page into a
-// PDF file, which poppler renders back to pixels at 96 per inch.
+// PDF file, which poppler renders back to pixels at 96 per inch; the same queue
+// refusing jobs, and stopped.
 
 #include "TestImages.h"
 #include "platform/Printer.h"
@@ -56,6 +57,7 @@ class TestPrinter : public QObject {
     void initTestCase();
     void printsImageAtItsSizeAtTopLeft();
     void reportsFailureWithoutPrinter();
+    void reportsFailureOfQueueThatPrintsNothing();
 };
 
 void TestPrinter::initTestCase() {
@@ -74,14 +76,19 @@ void TestPrinter::printsImageAtItsSizeAtTopLeft() {
     const QPoint printableTopLeft(qRound(margins.left()), qRound(margins.top()));
     const QImage picture = distinctPixelsImage(150, 90);
 
-    QVERIFY(platform::SystemPrinter().printImage(picture));
+    QVERIFY(platform::SystemPrinter().printImage(picture, "tiger-stripes.bmp"));
 
     const QString outputDir = qEnvironmentVariable("VELTRANE_PDF_OUT");
     const QStringList files = finishedPdfFiles(outputDir);
     QCOMPARE(files.size(), 1);
     const QString pdf = outputDir + '/' + files.first();
+    const QString info = QString::fromLatin1(output("pdfinfo", {pdf}));
     const QRegularExpression onePage("^Pages:\\s+1$", QRegularExpression::MultilineOption);
-    QVERIFY(onePage.match(QString::fromLatin1(output("pdfinfo", {pdf}))).hasMatch());
+    QVERIFY(onePage.match(info).hasMatch());
+    // The job's title reaches the printed document (cups-pdf writes it in brackets).
+    const QRegularExpression titled("^Title:\\s+\\(?tiger-stripes\\.bmp\\)?$",
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(titled.match(info).hasMatch(), qPrintable(info));
     // Rendered at four times 96 per inch, each picture pixel is a 4 x 4 block
     // whose centre is sampled: the PDF chain's sub-pixel rounding cannot
     // move a sample into the neighbouring pixel.
@@ -125,7 +132,19 @@ void TestPrinter::printsImageAtItsSizeAtTopLeft() {
 
 void TestPrinter::reportsFailureWithoutPrinter() {
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    QVERIFY(!platform::SystemPrinter().printImage(distinctPixelsImage(20, 20)));
+    QVERIFY(!platform::SystemPrinter().printImage(distinctPixelsImage(20, 20), "picture"));
+}
+
+// A queue that refuses new jobs, or takes them but prints none: the page is
+// not printed, and no job is left waiting in the queue either.
+void TestPrinter::reportsFailureOfQueueThatPrintsNothing() {
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString("veltrane-pdf"));
+
+    QVERIFY(!platform::SystemPrinter().printImage(distinctPixelsImage(20, 20), "picture"));
+
+    QCOMPARE(output("lpstat", {"-o"}).trimmed(), QByteArray());
+    QTest::qWait(500);
+    QVERIFY(QDir(qEnvironmentVariable("VELTRANE_PDF_OUT")).isEmpty());
 }
 
 QTEST_MAIN(TestPrinter)

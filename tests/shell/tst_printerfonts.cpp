@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QSet>
 #include <QTest>
 
 class TestPrinterFonts : public QObject {
@@ -15,9 +16,16 @@ class TestPrinterFonts : public QObject {
         platform::SystemPrinterFonts printer;
         const std::optional<int> count = printer.fontCount();
         QVERIFY(count);
-        const QStringList families = QFontDatabase::families();
+        const QStringList families = platform::familyNames(QFontDatabase::families());
         QCOMPARE(*count, int(families.size()));
         QVERIFY(*count > 0);
+        // Each family once, by its name: no foundry tags, no near-duplicates.
+        QSet<QString> seen;
+        for (const QString& family : families) {
+            QVERIFY2(!family.contains(QLatin1String(" [")), qPrintable(family));
+            QVERIFY2(!seen.contains(family.toCaseFolded()), qPrintable(family));
+            seen.insert(family.toCaseFolded());
+        }
         QCOMPARE(printer.fontName(0), std::optional<QString>(families.first()));
         QCOMPARE(printer.fontName(*count - 1), std::optional<QString>(families.last()));
         QVERIFY(!printer.fontName(*count));

@@ -1,13 +1,15 @@
 #!/bin/bash
 # Runs a command against a private CUPS server, never the machine's own.
 #
-#   private-cups.sh [--no-queue] -- command [args...]
+#   private-cups.sh [--no-queue | --rejecting | --stopped] -- command [args...]
 #
 # Everything lives in a fresh temporary directory: the scheduler's own
 # ServerRoot, spool, cache, state, logs and its Unix socket (no TCP port, so
 # nothing else on the machine can reach it or collide with it). By default a
 # cups-pdf queue "veltrane-pdf" is added and made the server's default
-# destination; with --no-queue the server has no printer at all.
+# destination; with --no-queue the server has no printer at all, with
+# --rejecting the queue refuses new jobs (cupsreject), and with --stopped it
+# takes jobs but prints none (cupsdisable).
 #
 # The command sees:
 #   CUPS_SERVER       the private scheduler's socket
@@ -26,15 +28,18 @@
 set -u
 
 queue=yes
+state=
 while [ $# -gt 0 ]; do
     case "$1" in
     --no-queue) queue=no; shift ;;
+    --rejecting) state=rejecting; shift ;;
+    --stopped) state=stopped; shift ;;
     --) shift; break ;;
     *) echo "private-cups.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
 if [ $# -eq 0 ]; then
-    echo "usage: private-cups.sh [--no-queue] -- command [args...]" >&2
+    echo "usage: private-cups.sh [--no-queue | --rejecting | --stopped] -- command [args...]" >&2
     exit 2
 fi
 
@@ -51,7 +56,8 @@ fi
 
 if [ -z "${VELTRANE_CUPS_NAMESPACE:-}" ]; then
     export VELTRANE_CUPS_NAMESPACE=1
-    exec unshare --mount --propagation private "$0" $([ $queue = no ] && echo --no-queue) -- "$@"
+    exec unshare --mount --propagation private "$0" $([ $queue = no ] && echo --no-queue) \
+        ${state:+--$state} -- "$@"
 fi
 
 base=$(mktemp -d /tmp/veltrane-cups.XXXXXX) || exit 1
@@ -162,6 +168,13 @@ if [ $queue = yes ]; then
         lpadmin -d veltrane-pdf 2>>"$base/log/lpadmin.log" || {
         echo "private-cups.sh: could not add the cups-pdf queue" >&2
         cat "$base/log/lpadmin.log" >&2
+        exit 1
+    }
+    case $state in
+    rejecting) cupsreject veltrane-pdf ;;
+    stopped) cupsdisable veltrane-pdf ;;
+    esac || {
+        echo "private-cups.sh: could not make the queue $state" >&2
         exit 1
     }
 fi
