@@ -42,6 +42,28 @@ class TestBrushParam : public QObject {
         QTest::newRow("full-width words") << "ａｂｃ" << false << 0;
         QTest::newRow("full-width beyond range") << "４００００" << false << 0;
         QTest::newRow("other scripts' digits") << "٥٠٠" << false << 0;
+        // Halves are decided on the digits as written, which a double cannot hold.
+        QTest::newRow("just above a half") << "2.5000000000000000001" << true << 3;
+        QTest::newRow("just below a half") << "1.4999999999999999999" << true << 1;
+        QTest::newRow("negative just above a half") << "-2.5000000000000000001" << true << -3;
+        QTest::newRow("half in an exponent") << "25e-1" << true << 2;
+        QTest::newRow("point moved by the exponent") << "1.55e1" << true << 16;
+        QTest::newRow("tiny") << "1e-400" << true << 0;
+        QTest::newRow("leading zeros") << "000123" << true << 123;
+        QTest::newRow("point first") << ".5" << true << 0;
+        QTest::newRow("point last") << "7." << true << 7;
+        QTest::newRow("lone point") << "." << false << 0;
+        QTest::newRow("empty exponent") << "1e" << false << 0;
+        QTest::newRow("sign after sign") << "+-3" << false << 0;
+        QTest::newRow("beyond range by its exponent") << "3.3e4" << false << 0;
+        QTest::newRow("long text") << "3." + QString(70, u'0') << true << 3;
+        // A Japanese input method in hiragana mode, and the typographic minus.
+        QTest::newRow("prolonged sound mark as minus") << "ー３０" << true << -30;
+        QTest::newRow("ideographic full stop") << "７。５" << true << 8;
+        QTest::newRow("minus sign") << "\u2212"
+                                       "12"
+                                    << true << -12;
+        QTest::newRow("mark inside the digits") << "３ー０" << false << 0;
     }
     void conversion() {
         QFETCH(QString, text);
@@ -51,6 +73,30 @@ class TestBrushParam : public QObject {
         QCOMPARE(result.has_value(), valid);
         if (valid)
             QCOMPARE(int(*result), value);
+    }
+
+    // N and the text size stay real numbers.
+    void realNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("fraction") << "32767.5" << true << 32767.5;
+        QTest::newRow("beyond 16 bits") << "40000" << true << 40000.0;
+        QTest::newRow("long text") << "3." + QString(70, u'0') << true << 3.0;
+        QTest::newRow("input method minus and point") << "ー４。５" << true << -4.5;
+        QTest::newRow("too large") << "1e400" << false << 0.0;
+        QTest::newRow("too small is zero") << "1e-400" << true << 0.0;
+        QTest::newRow("infinity") << "inf" << false << 0.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+    }
+    void realNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        const auto result = engine::toNumber(text);
+        QCOMPARE(result.has_value(), valid);
+        if (valid)
+            QCOMPARE(*result, value);
     }
 
     void roundsHalvesToEven_data() {
