@@ -45,8 +45,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELTRANE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Japanese fonts for the captions and the text brush, the toolkit's own Japanese
-# texts, and the platform plugin for Wayland sessions.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-translations-l10n, qt6-wayland")
+# A Japanese gothic font, without which every caption is empty boxes; the
+# libraries found by dpkg-shlibdeps join it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
+# The mincho font for the text brush, the toolkit's own Japanese texts, and the
+# platform plugin for Wayland sessions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-mincho, qt6-translations-l10n, qt6-wayland")
 include(CPack)

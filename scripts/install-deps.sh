@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Veltrane needs, if missing:
-#   install-deps.sh run         what building and running the program need
-#   install-deps.sh run test    and what the tests need besides
+#   install-deps.sh run               what building and running the program need
+#   install-deps.sh run test          and what the tests need besides
+#   install-deps.sh run test cross    and what the tests built for arm64 and s390x need
 set -euo pipefail
 
 run_packages=(
@@ -26,10 +27,16 @@ test_packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # the desktop entry, AppStream data and Debian package checks
   desktop-file-utils appstream dpkg-dev file lintian
-  # fuzzing and benchmarks
+  # fuzzing, the second compiler, benchmarks
   clang-14 libclang-rt-14-dev libbenchmark-dev
   # the engine and BMP sources compiled for 64-bit ARM, syntax only
   g++-aarch64-linux-gnu
+)
+
+cross_packages=(
+  # the cross compilers and the emulator the tests run in; tests/cross/sysroot.sh
+  # unpacks those processors' libraries into the build folder itself
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user-static dpkg-dev
 )
 
 packages=()
@@ -37,11 +44,12 @@ for list in "$@"; do
   case $list in
     run) packages+=("${run_packages[@]}") ;;
     test) packages+=("${test_packages[@]}") ;;
-    *) echo "usage: install-deps.sh run [test]" >&2; exit 2 ;;
+    cross) packages+=("${cross_packages[@]}") ;;
+    *) echo "usage: install-deps.sh run [test] [cross]" >&2; exit 2 ;;
   esac
 done
 if [ ${#packages[@]} -eq 0 ]; then
-  echo "usage: install-deps.sh run [test]" >&2
+  echo "usage: install-deps.sh run [test] [cross]" >&2
   exit 2
 fi
 

@@ -110,11 +110,16 @@ Drawn render(const Scene& scene) {
     const auto next = [&walk](double origin, double span) {
         return float(origin + (double(walk.step() % 100000) / 100000.0 * 1.4 - 0.2) * span);
     };
+    // y is drawn before x, as when the pictures were made: the arguments of one
+    // call are evaluated in no set order, and compilers differ in it.
     const auto at = [&](auto event) {
-        if (scene.atCentre)
+        if (scene.atCentre) {
             event(float(topLeft.x() + size.x() / 2), float(topLeft.y() + size.y() / 2));
-        else
-            event(next(topLeft.x(), size.x()), next(topLeft.y(), size.y()));
+            return;
+        }
+        const float y = next(topLeft.y(), size.y());
+        const float x = next(topLeft.x(), size.x());
+        event(x, y);
     };
     at([&](float x, float y) { strokes.mouseDown(engine::LeftButton, surface, x, y); });
     for (int i = 0; i < scene.moves; ++i)

@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks that a Linux desktop finds the
 # program there: the executable, its desktop entry offering it for BMP files, its
-# AppStream data and its icons, the entry and the data passing their validators.
+# AppStream data and its icons (scalable and at 32, 48 and 128 pixels), the entry
+# and the data passing their validators.
 #   cmake -DBUILD=<build dir> -DPREFIX=<empty dir> -DAPP_ID=<desktop id>
 #         -DDESKTOP_FILE_VALIDATE=<program> -DAPPSTREAMCLI=<program> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -20,7 +21,8 @@ set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 set(icons "${PREFIX}/share/icons/hicolor")
 foreach(installed "${PREFIX}/bin/veltrane" "${PREFIX}/bin/veltrane-clipview" "${entry}"
-                  "${metainfo}" "${icons}/32x32/apps/veltrane.png"
+                  "${metainfo}" "${icons}/scalable/apps/veltrane.svg"
+                  "${icons}/32x32/apps/veltrane.png" "${icons}/48x48/apps/veltrane.png"
                   "${icons}/128x128/apps/veltrane.png")
   if(NOT EXISTS "${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
@@ -51,7 +53,7 @@ if(status)
 endif()
 
 # A PNG's width and height are the two big-endian words after its IHDR tag.
-foreach(size_and_header "32;0000002000000020" "128;0000008000000080")
+foreach(size_and_header "32;0000002000000020" "48;0000003000000030" "128;0000008000000080")
   list(GET size_and_header 0 size)
   list(GET size_and_header 1 expected)
   file(READ "${icons}/${size}x${size}/apps/veltrane.png" header OFFSET 16 LIMIT 8 HEX)
@@ -59,3 +61,10 @@ foreach(size_and_header "32;0000002000000020" "128;0000008000000080")
     message(FATAL_ERROR "the ${size} x ${size} icon is ${header}")
   endif()
 endforeach()
+
+# The scalable icon is an SVG drawing on a square.
+file(READ "${icons}/scalable/apps/veltrane.svg" drawing)
+if(NOT drawing MATCHES "<svg [^>]*viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\""
+   OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "the scalable icon is no SVG drawing on a square")
+endif()

@@ -40,6 +40,8 @@ set(expected
   usr/share/doc/veltrane/copyright
   usr/share/icons/hicolor/128x128/apps/veltrane.png
   usr/share/icons/hicolor/32x32/apps/veltrane.png
+  usr/share/icons/hicolor/48x48/apps/veltrane.png
+  usr/share/icons/hicolor/scalable/apps/veltrane.svg
   usr/share/man/man1/veltrane-clipview.1.gz
   usr/share/man/man1/veltrane.1.gz
   usr/share/metainfo/${APP_ID}.metainfo.xml)
@@ -48,13 +50,17 @@ if(NOT files STREQUAL expected)
   message(FATAL_ERROR "the package holds:\n  ${files}")
 endif()
 
-# dpkg-shlibdeps found the toolkit's libraries the programs link.
+# dpkg-shlibdeps found the toolkit's libraries the programs link, and a Japanese
+# gothic font is required beside them: without one every caption is empty boxes.
 run(dpkg-deb -f "${deb}" Depends)
 foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
   if(NOT out MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${out}")
   endif()
 endforeach()
+if(NOT out MATCHES "(^|, )fonts-ipafont-gothic \\| fonts-japanese-gothic(,|\n|$)")
+  message(FATAL_ERROR "Depends lacks a Japanese gothic font: ${out}")
+endif()
 
 # The unpacked program answers without a display.
 run(env -u DISPLAY -u WAYLAND_DISPLAY "${WORK}/root/usr/bin/veltrane" --version)
