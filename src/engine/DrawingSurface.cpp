@@ -65,7 +65,8 @@ void DrawingSurface::setPicture(const QImage& picture) {
 }
 
 void DrawingSurface::repaintBackground() {
-    markDirty(output().background(m_backColor.resolve(), m_picture));
+    const QColor colour = m_backColor.resolve();
+    draw([&](SurfaceOutput& out) { return out.background(colour, m_picture); });
 }
 
 QImage DrawingSurface::image() {

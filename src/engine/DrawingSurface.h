@@ -138,9 +138,18 @@ class DrawingSurface {
     // again.
     void endPainting();
 
+    // Hands every drawing operation from now on also to `observer` (nullptr for
+    // none), after the persistent image has taken it; what it returns is unused.
+    void setObserver(SurfaceOutput* observer) { m_observer = observer; }
+
   private:
-    // Where the drawing goes.
-    SurfaceOutput& output() { return m_raster; }
+    // Hands one drawing operation, a call on an output, to the raster and the
+    // observer, and marks what the raster drew as dirty.
+    template <typename Operation> void draw(Operation&& operation) {
+        markDirty(operation(static_cast<SurfaceOutput&>(m_raster)));
+        if (m_observer)
+            operation(*m_observer);
+    }
     void repaintBackground();
     void markDirty(const QRect& pixels);
 
@@ -157,6 +166,7 @@ class DrawingSurface {
     PixelMapping m_mapping;
 
     raster::RasterOutput m_raster{m_image};
+    SurfaceOutput* m_observer = nullptr;
     QRect m_dirty;
 
     // ---- Text ----------------------------------------------------------------

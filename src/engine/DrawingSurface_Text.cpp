@@ -63,9 +63,14 @@ double DrawingSurface::textHeight(const QString& text) {
 void DrawingSurface::print(const QString& text) {
     const FontRecord* selected = fontRecord(m_selectedFont);
     const CachedFont& font = cached(selected ? selected->font : m_ownFont);
-    if (!text.isEmpty())
-        markDirty(output().text(toPixels(m_textPosition), text, font.font,
-                                selected ? selected->escapement : 0, m_foreColor.resolve()));
+    if (!text.isEmpty()) {
+        const QPointF topLeft = toPixels(m_textPosition);
+        const int escapement = selected ? selected->escapement : 0;
+        const QColor ink = m_foreColor.resolve();
+        draw([&](SurfaceOutput& out) {
+            return out.text(topLeft, text, font.font, escapement, ink);
+        });
+    }
     m_textPosition =
         QPointF(0, m_textPosition.y() + font.metrics->height() * m_mapping.unitsPerPixel.y());
 }

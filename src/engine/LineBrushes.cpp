@@ -1,6 +1,7 @@
 #include "engine/LineBrushes.h"
 
 #include "engine/BrushParam.h"
+#include "engine/SinglePrecision.h"
 #include "engine/Units.h"
 
 #include <cmath>
@@ -29,15 +30,15 @@ void LineBrush::move(BrushContext& context, float x, float y) const {
         return; // a field in use that is no 16-bit number: no figure for this move
     const std::int16_t length = context.rnd(RndSlot::LineLength, sizeA, sizeB);
     const std::int16_t degrees = context.rnd(RndSlot::LineTilt, angleA, s.AngleB);
-    const float radians = float(degrees * units::Pi / 180.0);
+    const double radians = singlePrecision(degrees * units::Pi / 180.0);
     const std::int32_t half = roundHalfEven(length / 2.0);
-    const double c = std::cos(double(radians));
-    const double sn = std::sin(double(radians));
+    const double c = std::cos(radians);
+    const double sn = std::sin(radians);
     s.X1 = half * c + x;
     s.Y1 = roundHalfEven(y - half * sn);
     s.X2 = x - half * c;
     s.Y2 = roundHalfEven(half * sn + y);
-    context.surface.line(QPointF(float(s.X1), float(s.Y1)), QPointF(float(s.X2), float(s.Y2)),
+    context.surface.line(singlePrecision(s.X1, s.Y1), singlePrecision(s.X2, s.Y2),
                          context.host.mainColor());
 }
 
@@ -47,7 +48,7 @@ void FanBrush::move(BrushContext& context, float x, float y) const {
     DrawState& s = context.state;
     s.X2 = x;
     s.Y2 = roundHalfEven(y);
-    context.surface.line(QPointF(float(s.X1), float(s.Y1)), QPointF(float(s.X2), float(s.Y2)),
+    context.surface.line(singlePrecision(s.X1, s.Y1), singlePrecision(s.X2, s.Y2),
                          context.host.mainColor());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/BrushParam.h"
 #include "engine/FigureChain.h"
 #include "engine/LineBrushes.h"
+#include "engine/SinglePrecision.h"
 #include "engine/Units.h"
 
 #include <cmath>
@@ -16,12 +17,15 @@ namespace {
 // The program's value of the polygon's full turn, not a more exact one.
 constexpr double FullTurn = -6.283185306;
 
-// N as the figures use it; nullopt when the text is no number or N leaves the
-// signed 16-bit range, where a figure would take up to a billion edges.
+// The most corners a figure may have: about a twentieth of a second of drawing
+// for one figure, so that a number typed by mistake cannot hang the program.
+constexpr double MaxSides = 1 << 20;
+
+// N as the figures use it, whole or not; nullopt when the text is no number or N
+// has more than MaxSides corners either way.
 std::optional<double> sidesOf(const QString& text) {
     const std::optional<double> sides = toNumber(text);
-    if (!sides || *sides < std::numeric_limits<std::int16_t>::min() ||
-        *sides > std::numeric_limits<std::int16_t>::max())
+    if (!sides || std::abs(*sides) > MaxSides)
         return std::nullopt;
     return sides;
 }
@@ -67,9 +71,9 @@ void drawChain(BrushContext& context, const FigureChain& chain) {
             run.anchor = QPointF(x1, y1);
             run.first = i;
             runColor = color;
-            vertices.push_back(QPointF(float(x1), float(y1)));
+            vertices.push_back(singlePrecision(x1, y1));
         }
-        vertices.push_back(QPointF(float(x2), float(y2)));
+        vertices.push_back(singlePrecision(x2, y2));
         x1 = x2;
         y1 = y2;
     });

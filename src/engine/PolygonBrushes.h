@@ -9,8 +9,8 @@ namespace engine {
 // for that edge. After the figure the anchor moves to the pointer, and in single
 // mode (OneShot) the stroke draws no more figures until the next press.
 //
-// A figure has no edges when N (Sides) is no number, lies outside the signed 16-bit
-// range or is 0, or when a length, tilt or step text is no 16-bit number; the anchor
+// A figure has no edges when N (Sides) is no number, has more than 2^20 corners
+// either way or is 0, or when a length, tilt or step text is no 16-bit number; the anchor
 // still moves and single mode still ends the stroke, as for a figure whose loop runs
 // no step (a step of 0, or a negative step with a positive N).
 

@@ -237,7 +237,7 @@ class TestPolygonBrushes : public QObject {
         QTest::newRow("zero star")         << int(Star)    << "0"     << "3";
         QTest::newRow("1e9 polygon")       << int(Polygon) << "1e9"   << "1";
         QTest::newRow("1e9 star")          << int(Star)    << "1e9"   << "1";
-        QTest::newRow("just over 16 bits") << int(Polygon) << "32768" << "1";
+        QTest::newRow("over the corner bound") << int(Polygon) << "1048577" << "1";
         QTest::newRow("far below 16 bits") << int(Star)    << "-1e9"  << "-1";
         QTest::newRow("N and k negative")  << int(Star)    << "-5"    << "-2";
         QTest::newRow("step no number")    << int(Star)    << "5"     << "two";
@@ -259,12 +259,29 @@ class TestPolygonBrushes : public QObject {
         QVERIFY(!f.state.Drawing);
     }
 
-    // The largest N a field holds still draws, every edge of it.
-    void largestSidesDraw() {
-        EngineFixture f(Star);
-        setFigure(f, "32767", "500", "0", "16383");
+    // N beyond 16 bits, whole or not, draws every edge of its figure.
+    void largeSidesDraw_data() {
+        QTest::addColumn<int>("brush");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("edges");
+        // clang-format off
+        QTest::newRow("largest 16-bit star")  << int(Star)    << "32767"   << "16383" << 32767;
+        QTest::newRow("just over 16 bits")    << int(Polygon) << "32768"   << "1"     << 32768;
+        QTest::newRow("fraction at the top")  << int(Polygon) << "32767.5" << "1"     << 32767;
+        QTest::newRow("star over 16 bits")    << int(Star)    << "40000"   << "3"     << 40000;
+        QTest::newRow("at the corner bound")  << int(Polygon) << "1048576" << "1"     << 1048576;
+        // clang-format on
+    }
+    void largeSidesDraw() {
+        QFETCH(int, brush);
+        QFETCH(QString, sides);
+        QFETCH(QString, step);
+        QFETCH(int, edges);
+        EngineFixture f{engine::BrushKind(brush)};
+        setFigure(f, sides, "500", "0", step);
         f.stamp(1500, 1500);
-        QCOMPARE(f.host.edges.size(), size_t(32767));
+        QCOMPARE(f.host.edges.size(), size_t(edges));
         QVERIFY(inkCount(f.image(), White) > 0);
     }
 
