@@ -21,11 +21,12 @@ dir=$(realpath -m "$2")
 # The toolkit's CMake files, headers and platform definitions (mkspecs) come
 # alone: the rest of what they depend on is its programs (moc, rcc: the
 # machine's own serve) and modules nothing here builds against. The OpenGL
-# development files are what the GUI module's CMake files ask for; the printing
-# library's, what the platform adapters build against.
-headers=(qt6-base-dev qmake6)
+# development files are what the GUI module's CMake files ask for. The printing
+# library's headers come alone too: its development package would bring the C
+# library's headers, which the cross compiler has its own of.
+headers=(qt6-base-dev qmake6 libcups2-dev)
 libraries=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6test6 libstdc++6
-    libgl-dev libglx-dev libopengl-dev libcups2-dev)
+    libgl-dev libglx-dev libopengl-dev libcups2)
 stamp="$arch: ${headers[*]} ${libraries[*]}"
 if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
     exit 0

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 #include <optional>
 
 using engine::Field;
@@ -207,8 +208,14 @@ constexpr int RandomScenes = 3000;
 // A short digest of what a stroke left, pixels and dirty rectangle.
 QByteArray digestOf(const Drawn& drawn) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int y = 0; y < drawn.image.height(); ++y)
-        hash.addData(QByteArrayView(drawn.image.constScanLine(y), drawn.image.width() * 4));
+    // Each pixel as its four bytes little end first, whatever the processor's order.
+    QByteArray row(drawn.image.width() * 4, Qt::Uninitialized);
+    for (int y = 0; y < drawn.image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(drawn.image.constScanLine(y));
+        for (int x = 0; x < drawn.image.width(); ++x)
+            qToLittleEndian(std::uint32_t(pixels[x]), row.data() + 4 * x);
+        hash.addData(row);
+    }
     const QString rect = QStringLiteral("%1 %2 %3 %4")
                              .arg(drawn.dirty.left())
                              .arg(drawn.dirty.top())
