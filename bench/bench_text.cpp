@@ -1,84 +1,210 @@
-// Cost of one text-brush press with its release, which takes the undo snapshot,
-// for a tilted 22-character line: the very first press of the run, which loads
-// the font, then presses with the font loaded, beside QPainter writing the same
-// line; and the process memory across 10 000 presses, which shows any font left
-// behind.
+// Cost of one text-brush press with its release for a 22-character line: the very
+// first press of the run, which loads the font; then presses with the font
+// loaded, beside QPainter and Cairo writing the same line in the same font, size,
+// turn and aliasing (neither side takes an undo snapshot); and the process memory
+// across 10 000 presses, which shows any font left behind.
 #include "FieldHost.h"
-#include "QtBenchmarkMain.h"
-#include "SideBySide.h"
-#include "document/UndoForm.h"
-#include "document/UndoHistory.h"
+#include "Interleaved.h"
+#include "PeerCanvas.h"
 #include "engine/FontLayer.h"
 #include "engine/FontNames.h"
 #include "engine/StrokeCycle.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QPainter>
-#include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+using bench::Contest;
+using bench::Role;
+using bench::Side;
 using engine::Field;
+
+constexpr int CanvasSide = 667;
+const QString Text =
+    QStringLiteral("幾何学模様のペイントで文字を書いてみる例文字"); // 22 characters
+const QColor Ink(200, 0, 0);
 
 class ZeroRandom final : public engine::RandomSource {
   public:
     float next() override { return 0; }
 };
 
-// The benchmarks' host whose release takes the snapshot of a real undo history.
-class SnapshotHost final : public FieldHost {
-  public:
-    document::UndoHistory* undo = nullptr;
-    void undoSnapshot() override { undo->UndoSnapshot(); }
+// A press: the font, the tilt and whether the text runs downwards.
+struct Press {
+    const char* font;
+    const char* tilt;
+    bool vertical;
 };
 
-// A 667-pixel canvas in pixels with the text brush.
-struct TextRig : document::UndoHost {
+// The next of a few places on the canvas, in turn.
+class Places {
+  public:
+    QPointF next() {
+        m_step = (m_step + 1) % 64;
+        return QPointF(100.0 + m_step * 7 % 300, 300.0 + m_step * 13 % 300);
+    }
+
+  private:
+    int m_step = 0;
+};
+
+// A canvas in pixels with the text brush, clicked at the places in turn.
+struct TextRig {
     engine::DrawState state;
-    SnapshotHost host;
+    FieldHost host;
     ZeroRandom random;
     engine::StrokeCycle strokes{state, random, host};
     engine::DrawingSurface surface{15.0};
-    document::UndoForm undoWindow;
-    QAction undoAction_;
-    document::UndoHistory undo{*this};
-    int step = 0;
+    Places places;
 
-    TextRig() {
+    explicit TextRig(const Press& press) {
         host.fields = {
-            {Field::Text17,
-             QStringLiteral("幾何学模様のペイントで文字を書いてみる例文字")}, // 22 characters
+            {Field::Text17, Text},
             {Field::Text18, "20"},
-            {Field::Combo4, QStringLiteral("ＭＳ Ｐゴシック")},
-            {Field::Text19, "30"},
+            {Field::Combo4, QString::fromUtf8(press.font)},
+            {Field::Text19, press.tilt},
         };
-        host.main = engine::Color::rgb(200, 0, 0);
+        if (press.vertical)
+            host.ticked.insert(Field::Check3);
+        host.main = engine::Color::rgb(Ink.red(), Ink.green(), Ink.blue());
         host.sub = engine::Color::rgb(255, 255, 255);
-        host.undo = &undo;
-        surface.setPixelSize(QSize(667, 667));
+        surface.setBackColor(engine::Color::rgb(255, 255, 255));
+        surface.setPixelSize(QSize(CanvasSide, CanvasSide));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Pixels);
         state.BrushType = engine::BrushKind::Text;
     }
-    engine::DrawingSurface& canvasSurface() override { return surface; }
-    void canvasChanged() override {}
-    document::UndoForm& undoForm() override { return undoWindow; }
-    QAction& undoAction() override { return undoAction_; }
-
-    // The next of a few places on the canvas.
-    QPointF next() {
-        step = (step + 1) % 64;
-        return QPointF(100.0 + step * 7 % 300, 300.0 + step * 13 % 300);
-    }
-    // One click there.
     void click() {
-        const QPointF at = next();
+        const QPointF at = places.next();
         strokes.mouseDown(engine::LeftButton, surface, float(at.x()), float(at.y()));
         strokes.mouseUp(engine::LeftButton);
+        bench::keep(surface.takeDirty());
+    }
+    // The font a press prints with, as the press makes it.
+    engine::FontRecord pressFont() {
+        const QPointF at = places.next();
+        strokes.mouseDown(engine::LeftButton, surface, float(at.x()), float(at.y()));
+        const engine::FontRecord font = *engine::fontRecord(state.TextFont);
+        strokes.mouseUp(engine::LeftButton);
+        return font;
     }
 };
+
+// How the peers write the press's text: the press's font, which the peers keep
+// between presses; at each place, the line (or one character a line) with its
+// top left there, turned counter-clockwise by the font's escapement about each
+// top left. The surface writes with QPainter in QPainter's own coordinates, so
+// the peers set their whole transform themselves, without the canvases'
+// half-pixel move.
+struct Writing {
+    // A line, or one character, and its top left from the press's place.
+    struct Piece {
+        QString text;
+        QByteArray utf8;
+        QPointF offset;
+    };
+    QFont font;
+    double degrees;
+    double ascent;
+    std::vector<Piece> pieces;
+
+    Writing(const engine::FontRecord& record, bool vertical)
+        : font(record.font), degrees(record.escapement / 10.0) {
+        const QFontMetricsF metrics(font);
+        ascent = metrics.ascent();
+        if (!vertical)
+            pieces.push_back({Text, Text.toUtf8(), QPointF()});
+        for (qsizetype i = 0; vertical && i < Text.size(); ++i)
+            pieces.push_back({QString(Text[i]), QString(Text[i]).toUtf8(),
+                              QPointF(0, double(i) * metrics.height())});
+    }
+};
+
+struct PainterText {
+    Writing writing;
+    bench::PainterCanvas canvas{QSize(CanvasSide, CanvasSide)};
+    Places places;
+    explicit PainterText(const Writing& writing) : writing(writing) {
+        canvas.painter.setFont(writing.font);
+        canvas.painter.setPen(Ink);
+    }
+    void press() {
+        const QPointF at = places.next();
+        for (const Writing::Piece& piece : writing.pieces) {
+            const QPointF topLeft = at + piece.offset;
+            QTransform placement;
+            placement.translate(topLeft.x(), topLeft.y());
+            placement.rotate(-writing.degrees);
+            canvas.painter.setTransform(placement);
+            canvas.painter.drawText(QPointF(0, writing.ascent), piece.text);
+        }
+    }
+};
+
+// Cairo with the installed family the font resolves to, at its pixel size,
+// aliased.
+struct CairoText {
+    Writing writing;
+    bench::CairoCanvas canvas{QSize(CanvasSide, CanvasSide)};
+    Places places;
+    explicit CairoText(const Writing& writing) : writing(writing) {
+        cairo_t* cr = canvas.cr;
+        cairo_select_font_face(cr, QFontInfo(writing.font).family().toUtf8().constData(),
+                               CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, writing.font.pixelSize());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        // Of Cairo's hintings, the one whose glyphs come closest to QPainter's.
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+        canvas.setSource(Ink);
+    }
+    void press() {
+        const QPointF at = places.next();
+        cairo_t* cr = canvas.cr;
+        for (const Writing::Piece& piece : writing.pieces) {
+            const QPointF topLeft = at + piece.offset;
+            cairo_identity_matrix(cr);
+            cairo_translate(cr, topLeft.x(), topLeft.y());
+            cairo_rotate(cr, -writing.degrees * M_PI / 180);
+            cairo_move_to(cr, 0, writing.ascent);
+            cairo_show_text(cr, piece.utf8.constData());
+        }
+    }
+};
+
+template <class Peer> Side textPeer(const char* form, const Writing& writing) {
+    auto peer = std::make_shared<Peer>(writing);
+    return {form, bench::repeated([peer] { peer->press(); }), [writing] {
+                Peer fresh(writing);
+                fresh.press();
+                return fresh.canvas.picture();
+            }};
+}
+
+Contest pressContest(const Press& press) {
+    auto rig = std::make_shared<TextRig>(press);
+    const Writing writing(rig->pressFont(), press.vertical);
+    rig->click(); // loads the font, as the first press of a run does
+    Side engine{"mouse down and up", bench::repeated([rig] { rig->click(); }), [press] {
+                    TextRig fresh(press);
+                    fresh.click();
+                    return fresh.surface.image();
+                }};
+    return {std::move(engine),
+            {{"QPainter", Role::Peer, textPeer<PainterText>("drawText", writing)},
+             {"Cairo", Role::Peer, textPeer<CairoText>("show_text", writing)}}};
+}
 
 long residentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -87,92 +213,51 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The first press of the run: nothing has loaded the font yet.
-void BM_TextFirstPress(benchmark::State& st) {
-    TextRig rig;
-    for (auto _ : st) {
-        rig.click();
-        benchmark::DoNotOptimize(rig.surface.takeDirty());
-    }
-}
+const Press Tilted{"ＭＳ Ｐゴシック", "30", false};
 
-void textPress(const char* name, const char* tilt, bool vertical, const char* font) {
-    const auto engineBody = [=](benchmark::State& st) {
-        TextRig rig;
-        rig.host.fields[Field::Combo4] = QString::fromUtf8(font);
-        rig.host.fields[Field::Text19] = tilt;
-        if (vertical)
-            rig.host.ticked.insert(Field::Check3);
-        rig.click(); // loads the font, as the first press of a run does
-        for (auto _ : st) {
-            rig.click();
-            benchmark::DoNotOptimize(rig.surface.takeDirty());
-        }
-        rig.surface.endPainting();
-    };
-    // QPainter writing the same line (or column) in the same family and size,
-    // turned about its top left, on the same canvas, and the same undo snapshot
-    // after it.
-    const auto qpainterBody = [=](benchmark::State& st) {
-        TextRig rig;
-        QFont face(QString::fromUtf8(font));
-        face.setPointSizeF(20);
-        const QString text = rig.host.fields.value(Field::Text17);
-        const double degrees = QString::fromLatin1(tilt).toDouble();
-        for (auto _ : st) {
-            const QPointF at = rig.next();
-            {
-                QImage& canvas = const_cast<QImage&>(rig.surface.view());
-                QPainter painter(&canvas);
-                painter.setFont(face);
-                painter.setPen(QColor(200, 0, 0));
-                painter.translate(at);
-                painter.rotate(-degrees);
-                const QFontMetricsF metrics(face);
-                if (!vertical) {
-                    painter.drawText(QPointF(0, metrics.ascent()), text);
-                } else { // one character a line
-                    for (qsizetype i = 0; i < text.size(); ++i)
-                        painter.drawText(QPointF(0, metrics.ascent() + i * metrics.lineSpacing()),
-                                         QString(text[i]));
-                }
-            }
-            rig.undo.UndoSnapshot();
-        }
-    };
-    bench::sideBySide(std::string("text press ") + name, engineBody, {{"drawText", qpainterBody}});
+// The first press of the run: nothing has loaded the font yet.
+void firstPress() {
+    TextRig rig(Tilted);
+    QElapsedTimer clock;
+    clock.start();
+    rig.click();
+    std::printf("first text press of the run (loads the font): %.2f ms\n",
+                double(clock.nsecsElapsed()) / 1e6);
 }
 
 // 10 000 presses after a warm-up: the growth of the resident set and the fonts
 // still alive afterwards.
-void BM_TextPressMemory(benchmark::State& st) {
-    TextRig rig;
+void pressMemory() {
+    TextRig rig(Tilted);
     for (int i = 0; i < 1000; ++i)
         rig.click();
-    long growth = 0;
-    for (auto _ : st) {
-        const long before = residentKiB();
-        for (int i = 0; i < 10000; ++i)
-            rig.click();
-        rig.surface.endPainting();
-        growth = residentKiB() - before;
-    }
-    st.counters["rss_growth_KiB"] = double(growth);
-    st.counters["live_fonts"] = engine::liveFontCount();
+    const long before = residentKiB();
+    for (int i = 0; i < 10000; ++i)
+        rig.click();
+    rig.surface.endPainting();
+    std::printf("\n10 000 text presses: resident set grew by %ld KiB, %d fonts alive after\n",
+                residentKiB() - before, engine::liveFontCount());
 }
 
 } // namespace
 
-BENCHMARK(BM_TextFirstPress)->Iterations(1)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv) {
-    textPress("tilted30", "30", false, "ＭＳ Ｐゴシック");
-    textPress("tilted30 installed family", "30", false, "IPAPGothic");
-    textPress("upright", "0", false, "ＭＳ Ｐゴシック");
-    textPress("tilted30 vertical", "30", true, "ＭＳ Ｐゴシック");
-    benchmark::RegisterBenchmark("BM_TextPressMemory", BM_TextPressMemory)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    return runBenchmarksInQt<QApplication>(argc, argv, engine::installFallbackFontSubstitutions,
-                                           &bench::sideBySideReporter());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    engine::installFallbackFontSubstitutions();
+    bench::Interleaved runner(argc, argv);
+    firstPress();
+    runner.table("Text presses, 22 characters at 20 points, beside QPainter and Cairo writing "
+                 "them in the same aliased font",
+                 "engine");
+    const std::pair<const char*, Press> presses[] = {
+        {"tilted30", Tilted},
+        {"tilted30 installed family", {"IPAPGothic", "30", false}},
+        {"upright", {"ＭＳ Ｐゴシック", "0", false}},
+        {"tilted30 vertical", {"ＭＳ Ｐゴシック", "30", true}},
+    };
+    for (const auto& [name, press] : presses)
+        runner.row(std::string("text press ") + name, [press] { return pressContest(press); });
+    pressMemory();
+    return 0;
 }

@@ -27,8 +27,9 @@ test_packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # the desktop entry, AppStream data and Debian package checks
   desktop-file-utils appstream dpkg-dev file lintian
-  # fuzzing, the second compiler, benchmarks
-  clang-14 libclang-rt-14-dev libbenchmark-dev
+  # fuzzing, the second compiler, benchmarks (Cairo: a peer the figure benchmarks
+  # time the engine against)
+  clang-14 libclang-rt-14-dev libbenchmark-dev libcairo2-dev
   # the engine and BMP sources compiled for 64-bit ARM, syntax only
   g++-aarch64-linux-gnu
 )
