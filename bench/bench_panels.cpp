@@ -43,8 +43,7 @@ void BM_StartupWithManyFonts(benchmark::State& state) {
 void BM_StarStepsLargestN(benchmark::State& state) {
     engine::DrawState drawing;
     QLineEdit corners(QStringLiteral("32767"));
-    QComboBox steps;
-    brushpanel::makeListChoiceBox(&steps, 2);
+    brushpanel::ListChoiceBox steps(2);
     brushpanel::StarStepList list(&corners, &steps, drawing);
     for (auto _ : state) {
         list.refill();

@@ -65,9 +65,8 @@ QLineEdit* lineField(const QString& name, const QString& text) {
 }
 
 QComboBox* choiceBox(const QString& name, int characters) {
-    auto* box = new QComboBox;
+    auto* box = new ListChoiceBox(characters);
     box->setObjectName(name);
-    makeListChoiceBox(box, characters);
     box->setFixedHeight(twipsToPixels(RowHeight));
     return box;
 }
@@ -214,6 +213,9 @@ int BrushForm::addFieldRows(QGridLayout* grid, int row, BrushKind brush) {
         const QString quantity = choice.quantity.toString();
         if (choice.grouped) {
             auto* group = new QGroupBox(quantity);
+            // Without a name of its own, a box inside a titled frame is announced
+            // by the frame's title, and so are the option buttons it labels.
+            group->setAccessibleName(quantity);
             addPairRows(compactGrid(group), 0, pair, first, second, quantity);
             grid->addWidget(group, row++, 0, 1, 2);
         } else {

@@ -1,6 +1,8 @@
 #include "brushpanel/ListChoiceBox.h"
 
-#include <QComboBox>
+#include "brushpanel/ListChoiceBoxAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,42 +10,41 @@
 
 namespace brushpanel {
 
-namespace {
-
-// Keeps Return and Enter in the edit field from choosing the entry of that text.
-class SwallowReturn : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-void makeListChoiceBox(QComboBox* box, int characters) {
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+ListChoiceBox::ListChoiceBox(int characters, QWidget* parent) : QComboBox(parent) {
+    installListChoiceBoxAccessible();
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
     // When the edit field loses focus, Qt chooses the entry whose text it holds,
     // as if the user had picked it from the list.
-    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(characters);
-    if (auto* list = qobject_cast<QListView*>(box->view()))
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(characters);
+    if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
     // Keys reach the box, which hands them to its edit field; tests and input
     // methods may send them to the field directly.
-    auto* swallow = new SwallowReturn(box);
-    box->installEventFilter(swallow);
-    box->lineEdit()->installEventFilter(swallow);
+    installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+    view()->installEventFilter(this);
+}
+
+bool ListChoiceBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()) {
+        // The list joins the box's accessible children while it is open.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            QAccessibleEvent change(view(), event->type() == QEvent::Show
+                                                ? QAccessible::ObjectCreated
+                                                : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&change);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        // Return and Enter in the edit field would choose the entry of that text.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 } // namespace brushpanel

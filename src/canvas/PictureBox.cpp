@@ -2,7 +2,10 @@
 
 #include "engine/MouseButtons.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +17,7 @@ PictureBox::PictureBox(engine::StrokeCycle& strokes, QWidget* parent)
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("キャンバス"));
 }
 
@@ -68,6 +72,35 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     else
         m_strokes.mouseUp(engine::buttonCode(event->button()));
     refresh();
+}
+
+QPoint PictureBox::keyboardMenuPoint() const {
+    const QRect onView = rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    return underMouse() && onView.contains(pointer) ? pointer : onView.center();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // As a right press at that point: the menu, and the end of a stroke under way.
+    const QPoint at = keyboardMenuPoint();
+    const QPointF units = m_surface.toUnits(at);
+    m_strokes.mouseDown(engine::RightButton, m_surface, float(units.x()), float(units.y()),
+                        mapToGlobal(at));
+    recoverLeftRelease();
+    refresh();
+}
+
+// X11 sends the menu key as a context-menu event besides the key press; the key
+// press alone opens the menu, once, as on every platform. A right press opened it
+// already.
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
 }
 
 void PictureBox::endLeftStroke() {

@@ -11,7 +11,8 @@ namespace canvas {
 // Picture1: shows the drawing surface's persistent image at its own size and hands
 // mouse presses, moves and releases, in surface units, to the stroke cycle. What
 // the moves of a stroke draw is repainted once a display frame; everything else,
-// the release included, is repainted at once.
+// the release included, is repainted at once. It takes the keyboard focus, so the
+// menu key and Shift+F10 open the canvas menu as a right press there does.
 class PictureBox : public QWidget {
   public:
     PictureBox(engine::StrokeCycle& strokes, QWidget* parent = nullptr);
@@ -28,9 +29,14 @@ class PictureBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     QPointF unitsOf(const QMouseEvent* event) const;
+    // Where a menu asked for from the keyboard opens: at the pointer while it is
+    // over the part of the surface on view, else at that part's centre.
+    QPoint keyboardMenuPoint() const;
     // The left release as the stroke cycle sees it, also when the release
     // itself went elsewhere.
     void endLeftStroke();

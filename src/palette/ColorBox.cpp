@@ -2,31 +2,16 @@
 
 #include "engine/MouseButtons.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <QKeyEvent>
 
 namespace palette {
 
-ColorBox::ColorBox(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
-}
-
-void ColorBox::setColor(engine::Color color) {
-    m_color = color;
-    update();
-}
-
-void ColorBox::paintEvent(QPaintEvent* event) {
-    {
-        QPainter p(this);
-        p.fillRect(contentsRect(), m_color.resolve());
-    }
-    QFrame::paintEvent(event);
-}
-
-void ColorBox::mousePressEvent(QMouseEvent* event) {
-    emit pressed(engine::buttonCode(event->button()), event->globalPosition().toPoint());
+std::optional<int> ColorBox::buttonForKey(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+        return engine::RightButton;
+    return std::nullopt;
 }
 
 } // namespace palette

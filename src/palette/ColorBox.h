@@ -1,35 +1,18 @@
 #pragma once
 
-#include "engine/Color.h"
-
-#include <QFrame>
+#include "palette/ColorPatch.h"
 
 namespace palette {
 
-// A box whose background colour is a colour value: the colour boxes MainColor and
-// SubColor and the swatches. A system colour reference is kept as it is and
-// resolved only for showing. Reports presses of any mouse button.
-class ColorBox : public QFrame {
+// The colour boxes MainColor and SubColor. On the keyboard the Menu key and
+// Shift+F10 are a right-button press, which asks for the box's menu.
+class ColorBox : public ColorPatch {
     Q_OBJECT
   public:
-    explicit ColorBox(QWidget* parent = nullptr);
-
-    engine::Color color() const { return m_color; }
-    void setColor(engine::Color color);
-
-  signals:
-    // `button`: 1 left, 2 right, 4 middle, 0 any other; `screenPos`: where the
-    // press happened, in global coordinates.
-    void pressed(int button, QPoint screenPos);
+    using ColorPatch::ColorPatch;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    // The click is the box's: its release goes no further.
-    void mouseReleaseEvent(QMouseEvent*) override {}
-
-  private:
-    engine::Color m_color;
+    std::optional<int> buttonForKey(const QKeyEvent& key) const override;
 };
 
 } // namespace palette

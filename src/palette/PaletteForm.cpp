@@ -4,7 +4,10 @@
 #include "engine/MouseButtons.h"
 #include "engine/Units.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <vector>
 
 namespace palette {
 
@@ -49,7 +52,7 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
     });
 
     for (int i = 0; i < int(PicPalette.size()); ++i) {
-        ColorBox* swatch = new ColorBox(Frame1);
+        Swatch* swatch = new Swatch(Frame1);
         swatch->setObjectName(QStringLiteral("PicPalette(%1)").arg(i));
         swatch->setAccessibleName(QStringLiteral("パレットの色 %1").arg(i));
         placeTwips(swatch, 120 + 360 * (i % 2), 1080 + 360 * (i / 2), 375, 375);
@@ -86,9 +89,33 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
         });
     }
 
+    std::vector<QWidget*> tabOrder(PicPalette.begin(), PicPalette.end());
+    tabOrder.insert(tabOrder.end(), {MainColor, SubColor, VScrollR, VScrollG, VScrollB});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     setWidget(client);
     Load();
     fitFrame();
+}
+
+bool PaletteForm::focusNextPrevChild(bool next) {
+    QWidget* const edge = next ? static_cast<QWidget*>(VScrollB) : PicPalette[0];
+    QMdiArea* const area = mdiArea();
+    if (!area || QApplication::focusWidget() != edge)
+        return ToolWindow::focusNextPrevChild(next);
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype self = windows.indexOf(this);
+    for (qsizetype step = 1; step < windows.size(); ++step) {
+        QMdiSubWindow* const neighbour =
+            windows[(self + (next ? step : windows.size() - step)) % windows.size()];
+        if (neighbour->isVisible() && !neighbour->isMinimized()) {
+            // The window takes the reason on to its first (last) control.
+            neighbour->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return ToolWindow::focusNextPrevChild(next);
 }
 
 void PaletteForm::fitFrame() {

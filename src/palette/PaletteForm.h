@@ -3,6 +3,7 @@
 #include "palette/ColorBox.h"
 #include "palette/ComponentSlider.h"
 #include "palette/PaletteState.h"
+#include "palette/Swatch.h"
 #include "toolwindow/ToolWindow.h"
 
 #include <array>
@@ -20,6 +21,8 @@ namespace palette {
 // the colours the brushes draw with, sixteen swatches and the red, green and blue
 // sliders. Creating it runs its Load: it ends any stroke under way (Drawing) and
 // starts from the system colours and zero components; ColorTarget is kept.
+// Tab goes through the swatches 0 to 15, the two colour boxes and the red, green
+// and blue sliders, and from the last on out of the panel.
 class PaletteForm : public toolwindow::ToolWindow {
     Q_OBJECT
   public:
@@ -28,7 +31,7 @@ class PaletteForm : public toolwindow::ToolWindow {
     QFrame* Frame1;
     ColorBox* MainColor;
     ColorBox* SubColor;
-    std::array<ColorBox*, 16> PicPalette;
+    std::array<Swatch*, 16> PicPalette;
     QLabel* Label1;
     ComponentSlider* VScrollR;
     ComponentSlider* VScrollG;
@@ -40,12 +43,17 @@ class PaletteForm : public toolwindow::ToolWindow {
     engine::Color subColor() const { return SubColor->color(); }
 
   signals:
-    // A right-button press on MainColor or SubColor at `screenPos` (global): the
-    // receiver pops up the colour's context menu there and returns when it has closed.
+    // A right-button press on MainColor or SubColor at `screenPos` (global), or
+    // its keys (the box's middle then): the receiver pops up the colour's context
+    // menu there and returns when it has closed.
     void mainColorMenuRequested(QPoint screenPos);
     void subColorMenuRequested(QPoint screenPos);
 
   protected:
+    // Tab on the last slider, or Shift+Tab on the first swatch, moves on to the
+    // next (previous) shown child window of the workspace, where the toolkit
+    // would keep the focus inside the panel.
+    bool focusNextPrevChild(bool next) override;
     // Fixes the window's size around the laid-out client area; a caption wider
     // than the window is cut, as the window system cuts any title.
     void fitFrame() override;

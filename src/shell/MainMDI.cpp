@@ -6,6 +6,7 @@
 #include "engine/CanvasUnits.h"
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
+#include "shell/PictureDrop.h"
 #include "shell/Program.h"
 
 #include <QAction>
@@ -17,6 +18,21 @@
 
 namespace shell {
 
+namespace {
+
+// Where a child window made anew comes up: one step down the cascade from the
+// workspace's top left for each other child window on view, a step being the
+// height of its caption, from its top edge to its client area.
+QPoint cascadePosition(const QMdiArea& area, const QMdiSubWindow& child) {
+    int onView = 0;
+    for (const QMdiSubWindow* other : area.subWindowList())
+        onView += other != &child && !other->isHidden();
+    const int step = child.contentsMargins().top();
+    return {onView * step, onView * step};
+}
+
+} // namespace
+
 MainMDI::MainMDI(Seams seams) : m_program(std::make_unique<Program>(*this, seams)) {
     setObjectName("MainMDI");
     setWindowTitle(QStringLiteral("Veltrane"));
@@ -25,6 +41,7 @@ MainMDI::MainMDI(Seams seams) : m_program(std::make_unique<Program>(*this, seams
     m_mdi->setBackground(engine::Color::system(engine::Color::AppWorkspace).resolve());
     setCentralWidget(m_mdi);
     createMenus();
+    new PictureDrop(*this, m_program->files);
     // Restored, the workspace is 8445 x 7290 twips; start-up shows the window maximised.
     resize(engine::units::twipsToPixels(8445),
            engine::units::twipsToPixels(7290) + menuBar()->sizeHint().height());
@@ -39,6 +56,7 @@ MainMDI::~MainMDI() {
 void MainMDI::adopt(QMdiSubWindow* child) {
     if (!child->mdiArea())
         m_mdi->addSubWindow(child);
+    child->move(cascadePosition(*m_mdi, *child));
     child->show();
 }
 

@@ -91,7 +91,8 @@ class MainMDI : public QMainWindow {
     // Start-up: runs once, before the window is first shown.
     void Load();
     void createMenus();
-    // Adds a newly created child to the workspace and shows it where new children come up.
+    // Adds a newly created child to the workspace and shows it where new children
+    // come up: at the next step of the cascade.
     void adopt(QMdiSubWindow* child);
     // A view item's click: hide the window when the item was ticked, else show it
     // (creating it anew when it was closed). Qt has inverted the tick already.

@@ -50,6 +50,9 @@ void MainMDI::Load() {
 
     undoForm().emptyPictures();
     undoForm().hide();
+
+    // The keyboard starts on the brush panel, at its first control.
+    showChild(brushForm());
 }
 
 bool MainMDI::fillFontListFromPrinter() {

@@ -10,6 +10,7 @@
 #include "brushpanel/BrushForm.h"
 #include "canvas/CanvasForm.h"
 #include "palette/PaletteForm.h"
+#include "shell/MenuAccessKeys.h"
 #include "shell/MenuShortcutFilter.h"
 #include "shell/Program.h"
 
@@ -18,6 +19,10 @@ namespace shell {
 void MainMDI::createMenus() {
     menus = buildMenuTree(*this);
     qApp->installEventFilter(new MenuShortcutFilter(menuBar(), this));
+    // The letters desktop users know for File, Edit and View.
+    qApp->installEventFilter(new MenuAccessKeys(
+        menuBar(),
+        {{Qt::Key_F, menus.MeFile}, {Qt::Key_E, menus.MeEdit}, {Qt::Key_V, menus.MeTool}}, this));
     connect(menus.MeFN10x10, &QAction::triggered, this, [this] { fileNew(10000); });
     connect(menus.MeFN5x5, &QAction::triggered, this, [this] { fileNew(5000); });
     connect(menus.MeEUndo, &QAction::triggered, this,

@@ -110,6 +110,15 @@ QString accessibleName(QWidget* widget) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// The names of what labels `widget` for assistive tools.
+QStringList labelNames(QWidget* widget) {
+    QStringList names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const auto& [label, relation] : face->relations(QAccessible::Label))
+        names.append(label->text(QAccessible::Name));
+    return names;
+}
+
 } // namespace
 
 class TestBrushForm : public QObject {
@@ -200,8 +209,11 @@ class TestBrushForm : public QObject {
         QCOMPARE(step->currentText(), QStringLiteral("2"));
         QCOMPARE(step->count(), 0);
         QCOMPARE(font->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
-        for (QComboBox* box : {penWidth, fillStyle, step, font})
+        for (QComboBox* box : {penWidth, fillStyle, step, font}) {
             QVERIFY2(!accessibleName(box).isEmpty(), qPrintable(box->objectName()));
+            // The closed list stays out of the accessible tree.
+            QCOMPARE(QAccessible::queryAccessibleInterface(box)->childCount(), 1);
+        }
         QCOMPARE(bold->text(), QStringLiteral("Bold"));
         QCOMPARE(bold->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
         QVERIFY(bold->font().bold());
@@ -366,6 +378,49 @@ class TestBrushForm : public QObject {
         for (size_t other = 0; other < 7; ++other)
             if (int(other) != slot)
                 QCOMPARE(f.state.RndFlag[other], std::uint8_t(0));
+    }
+
+    // Each box of a fixed/random array is told by its own caption, and labels its
+    // option buttons with it; the caption drawn is the same.
+    void optionsAreLabelledByTheirOwnBox_data() {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("line length") << "OptF0L"
+                                     << "線の長さ";
+        QTest::newRow("line tilt") << "OptF0A"
+                                   << "線の傾き";
+        QTest::newRow("polygon side") << "OptF3L"
+                                      << "辺の長さ";
+        QTest::newRow("polygon tilt") << "OptF3A"
+                                      << "辺の傾き";
+        QTest::newRow("star side") << "OptF4L"
+                                   << "辺の長さ";
+        QTest::newRow("star tilt") << "OptF4A"
+                                   << "辺の傾き";
+    }
+    void optionsAreLabelledByTheirOwnBox() {
+        QFETCH(QString, pair);
+        QFETCH(QString, quantity);
+        BrushFixture f;
+        f.create();
+        OptionPair* options = f.pair(pair);
+        auto* box = qobject_cast<QGroupBox*>(options->Opt[0]->parentWidget());
+        QVERIFY(box);
+        QCOMPARE(box->title(), quantity);
+        QCOMPARE(accessibleName(box), quantity);
+        for (QRadioButton* button : options->Opt) {
+            QCOMPARE(button->parentWidget(), box);
+            QCOMPARE(labelNames(button), QStringList{quantity});
+        }
+    }
+
+    void stepBoxIsLabelledAndNamedByItsText() {
+        BrushFixture f;
+        QComboBox* step = named<QComboBox>(f.create(), "CmbF4S");
+        const QStringList labels = labelNames(step);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first(), QStringLiteral("ステップ")); // the caption beside it first
+        QCOMPARE(accessibleName(step), QStringLiteral("2"));
     }
 
     void penWidthComesOnlyFromTheList() {

@@ -23,12 +23,11 @@ struct StepFixture {
     engine::DrawState state;
     QWidget window;
     QLineEdit* F4N = new QLineEdit(QStringLiteral("5"));
-    QComboBox* CmbF4S = new QComboBox;
+    QComboBox* CmbF4S = new brushpanel::ListChoiceBox(2);
     QLineEdit* elsewhere = new QLineEdit;
     brushpanel::StarStepList steps{F4N, CmbF4S, state};
 
     StepFixture() {
-        brushpanel::makeListChoiceBox(CmbF4S, 2);
         CmbF4S->setEditText(QStringLiteral("2"));
         auto* column = new QVBoxLayout(&window);
         column->addWidget(F4N);

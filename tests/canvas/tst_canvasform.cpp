@@ -3,6 +3,7 @@
 #include "engine/Units.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -14,9 +15,18 @@ using engine::DrawingSurface;
 
 namespace {
 
+// Notes where the canvas menu was asked for besides counting it.
+struct MenuHost : RecordingHost {
+    QPoint menuAt;
+    void showCanvasMenu(QPoint at) override {
+        RecordingHost::showCanvasMenu(at);
+        menuAt = at;
+    }
+};
+
 struct CanvasFixture {
     engine::DrawState state;
-    RecordingHost host;
+    MenuHost host;
     ScriptedRandom random;
     engine::StrokeCycle strokes{state, random, host};
     QMdiArea area;
@@ -235,6 +245,60 @@ class TestCanvasForm : public QObject {
         } else {
             QTRY_VERIFY(log.covers(last));
         }
+    }
+
+    // A click gives the canvas the keyboard; then the menu key and Shift+F10 open
+    // its menu as a right press does: at the pointer while it is over the canvas,
+    // else in the middle of what the window shows of it, and a stroke under way
+    // ends there.
+    void keyboardOpensTheCanvasMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("pointerOver");
+        QTest::addColumn<QSize>("picture");
+        const QSize fitting; // the canvas as it loads
+        const QSize large(900, 800);
+        const int menu = Qt::Key_Menu, f10 = Qt::Key_F10;
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("menu key, pointer over") << menu << none << true << fitting;
+        QTest::newRow("menu key, pointer away") << menu << none << false << fitting;
+        QTest::newRow("Shift+F10, pointer over") << f10 << shift << true << fitting;
+        QTest::newRow("Shift+F10, pointer away") << f10 << shift << false << fitting;
+        QTest::newRow("menu key, pointer away, large picture") << menu << none << false << large;
+    }
+    void keyboardOpensTheCanvasMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, pointerOver);
+        QFETCH(QSize, picture);
+        CanvasFixture f;
+        f.levelLine("1000");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+        QWidget* pic = f.form->Picture1;
+        if (picture.isValid()) {
+            QImage image(picture, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            f.form->surface().setPicture(image);
+            f.form->refresh();
+        }
+        const QPoint press(120, 90);
+        QTest::mousePress(pic, Qt::LeftButton, {}, press);
+        QVERIFY(pic->hasFocus());
+        QCursor::setPos(pointerOver ? pic->mapToGlobal(QPoint(200, 150))
+                                    : f.area.mapToGlobal(QPoint(1100, 950)));
+        QCoreApplication::processEvents();
+        QVERIFY(f.state.Drawing);
+
+        QTest::keyClick(pic, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.host.menusShown, 1);
+        QWidget* client = f.form->widget();
+        const QPoint expected = pointerOver ? pic->mapToGlobal(QPoint(200, 150))
+                                            : client->mapToGlobal(client->rect().center());
+        QCOMPARE(f.host.menuAt, expected);
+        QVERIFY(!f.state.Drawing);
+        QTest::keyClick(pic, Qt::Key_F10);
+        QTest::keyClick(pic, Qt::Key_Menu, Qt::ControlModifier);
+        QCOMPARE(f.host.menusShown, 1);
     }
 
     void closingAnnouncesUnload() {

@@ -17,6 +17,9 @@ import time
 
 from xsession import XSession, die_with_parent, parse_ppm
 
+PRIVATE_CUPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                            "private-cups.sh")
+
 
 class CaseFailed(Exception):
     pass
@@ -113,8 +116,12 @@ class Desktop:
         self.x.xdotool("windowfocus", "--sync", top)
         return top
 
-    def start(self, program, *args):
-        """Starts the program with its accessibility bridge always on."""
+    def start(self, program, *args, printer=True):
+        """Starts the program with its accessibility bridge always on, and with
+        a default printer of its own, or none with printer=False, on a private
+        print server (tests/support/private-cups.sh) where one can run. Where
+        none can, the program sees the machine's printers, or no print server
+        at all with printer=False."""
         env = dict(self.program_env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1")
         # Qt 6.4 given the address in its environment connects before its bridge
@@ -122,9 +129,17 @@ class Desktop:
         # it does.
         env.pop("AT_SPI_BUS_ADDRESS")
         env.pop("QT_QPA_PLATFORM", None)
+        command = [os.path.abspath(program), *args]
+        if os.geteuid() == 0 and (shutil.which("cupsd") or os.path.exists("/usr/sbin/cupsd")):
+            # The wrapper gives its command a home of its own; the program keeps
+            # this desktop's.
+            command = [PRIVATE_CUPS, *([] if printer else ["--no-queue"]), "--",
+                       "env", f"HOME={self.home}", *command]
+        elif not printer:
+            env["CUPS_SERVER"] = os.path.join(self.home, "no-print-server")
         self.log = os.path.join(self.home, "program.log")
         with open(self.log, "wb") as log:
-            return subprocess.Popen([os.path.abspath(program), *args], env=env, cwd=self.home,
+            return subprocess.Popen(command, env=env, cwd=self.home,
                                     start_new_session=True, preexec_fn=die_with_parent,
                                     stdout=log, stderr=subprocess.STDOUT)
 
@@ -285,6 +300,16 @@ class App:
         connection.send_message(message, Gio.DBusSendMessageFlags.NONE)
         connection.flush_sync(None)
 
+    def actions(self, node):
+        """The control's accessible actions as (name, description, key
+        binding), in the order `act` numbers them. Asked on the bus directly:
+        pyatspi asks Qt 6.4 for localised names, which it does not answer."""
+        from gi.repository import Gio, GLib
+        reply = self._bus_connection().call_sync(
+            node.app.bus_name, node.path, "org.a11y.atspi.Action", "GetActions", None,
+            GLib.VariantType("(a(sss))"), Gio.DBusCallFlags.NONE, 5000, None)
+        return [tuple(action) for action in reply.unpack()[0]]
+
     def _bus_connection(self):
         if not hasattr(self, "_connection"):
             from gi.repository import Gio
@@ -395,13 +420,15 @@ def run_case(case, program, name="Veltrane", window="Veltrane", timeout=100,
 
     signal.signal(signal.SIGALRM, overdue)
     signal.alarm(timeout)
-    desktop = desktop_class()
+    # A case may name a desktop of its own (a Wayland one, say) as `desktop`.
+    desktop = getattr(case, "desktop", desktop_class)()
     process = None
     try:
         # A case may give the program arguments, made in the desktop's home (the
         # program's working folder) before it starts.
         arguments = getattr(case, "arguments", lambda home: [])(desktop.home)
-        process = desktop.start(program, *arguments)
+        # A case marked `printer = False` runs without a default printer.
+        process = desktop.start(program, *arguments, printer=getattr(case, "printer", True))
         app = App(desktop, process, name, desktop.show_program(window))
         case(app)
         # A case marked `ends_the_program` checks the ending itself.

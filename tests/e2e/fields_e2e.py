@@ -49,7 +49,7 @@ def typed_pen_width(app):
 
 def typed_fill_style(app):
     # A red sub colour, so that a solid fill and a hatch differ on white.
-    app.click(app.find("frame", "パレットの色 12"), button=3)
+    app.click(app.find("push button", "パレットの色 12"), button=3)
     choose_brush(app, 2)
     app.type_text(box_text_field(app, "塗りつぶし"), "網掛け")
     leave_field_by_clicking_the_canvas(app)

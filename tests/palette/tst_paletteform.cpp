@@ -1,11 +1,7 @@
-#include "engine/DrawState.h"
+#include "PaletteFixture.h"
 #include "engine/Units.h"
-#include "palette/PaletteForm.h"
 
-#include <QMdiArea>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using engine::Color;
@@ -16,45 +12,6 @@ using palette::PaletteForm;
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
-
-struct PaletteFixture {
-    palette::PaletteState palette;
-    engine::DrawState drawing;
-    QMdiArea area;
-    PaletteForm* form = nullptr;
-
-    PaletteFixture() {
-        palette::fillPaletteTable(palette);
-        area.resize(400, 600);
-        area.show();
-    }
-    PaletteForm& create() {
-        form = new PaletteForm(palette, drawing);
-        area.addSubWindow(form);
-        form->show();
-        return *form;
-    }
-};
-
-// The colour a box shows on screen, from its middle.
-QRgb shownColor(QWidget* box) {
-    const QImage shot = box->grab().toImage();
-    return shot.pixel(shot.width() / 2, shot.height() / 2) | 0xff000000u;
-}
-
-QRect sliderPart(ComponentSlider* slider, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance();
-    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, slider);
-}
 
 // Drags the slider's thumb by `dy` pixels with the mouse.
 void dragThumb(ComponentSlider* slider, int dy) {

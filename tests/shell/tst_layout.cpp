@@ -7,10 +7,15 @@
 #include "engine/Units.h"
 #include "palette/PaletteForm.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -89,20 +94,51 @@ QStringList cutTexts(QMdiSubWindow& window) {
     return cut;
 }
 
-// How many pixels wide the dark text of a caption is drawn, left of the close
-// box, on the inactive caption's light background.
-int captionTextWidth(QMdiSubWindow& window) {
-    const QImage image = window.grab().toImage();
+// The box around the pixels of `image` within `area` that stand out from their
+// row there, whose most common colour is taken for the ground.
+QRect inkBox(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+        const QRgb ground = std::max_element(counts.cbegin(), counts.cend()).key();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(ground)) + qAbs(qGreen(p) - qGreen(ground)) +
+                    qAbs(qBlue(p) - qBlue(ground)) >
+                60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Where the text of a caption is drawn, left of the close box and inside the
+// frame.
+QRect captionText(QMdiSubWindow& window) {
     const int captionBottom = window.widget()->geometry().top();
     const int closeBoxLeft = window.width() - captionBottom;
-    int left = closeBoxLeft, right = -1;
-    for (int y = 0; y < captionBottom; ++y)
-        for (int x = 0; x < closeBoxLeft; ++x)
-            if (qGray(image.pixel(x, y)) < 96) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-    return right < left ? 0 : right - left + 1;
+    return inkBox(window.grab().toImage(), QRect(6, 4, closeBoxLeft - 8, captionBottom - 6));
+}
+
+int captionTextWidth(QMdiSubWindow& window) {
+    return captionText(window).width();
+}
+
+// Width over height of `text` as drawn, in `font` made large: what a caption
+// showing all of `text` shows at any size.
+double drawnAspect(const QString& text, QFont font) {
+    font.setPixelSize(60);
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 40, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    const QRect ink = inkBox(image, image.rect());
+    return double(ink.width()) / ink.height();
 }
 
 } // namespace
@@ -203,6 +239,52 @@ class TestLayout : public QObject {
                  qPrintable(QStringLiteral("%1 px of caption text, %2 px an ellipsis")
                                 .arg(width)
                                 .arg(ellipsis)));
+    }
+
+    // Every caption shows its whole title: the text drawn there has the shape of
+    // the title in the caption font, not of the title's start and an ellipsis.
+    void captionsAreShownWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("palette") << "PaletteForm" << QStringLiteral("パレット");
+        QTest::newRow("brush panel") << "BrushForm" << QStringLiteral("ブラシ");
+        QTest::newRow("canvas") << "CanvasForm" << QStringLiteral("キャンバス");
+    }
+    void captionsAreShownWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        ShellFixture s;
+        s.window.showMaximized();
+        QMdiSubWindow* form = panel(s.window, window);
+        // Another window active, so this caption shows dark text on a light bar.
+        QMdiSubWindow* other = form == &s.window.canvasForm()
+                                   ? static_cast<QMdiSubWindow*>(&s.window.paletteForm())
+                                   : &s.window.canvasForm();
+        s.window.mdiArea()->setActiveSubWindow(other);
+        QCOMPARE(form->windowTitle(), title);
+        const QRect text = captionText(*form);
+        QVERIFY(!text.isEmpty());
+        // It ends in a letter, which stands as high as the text, not in an
+        // ellipsis, whose dots stand short.
+        const QImage caption = form->grab().toImage();
+        const QRect end = inkBox(caption, QRect(text.right() - text.height() * 3 / 5, text.top(),
+                                                text.height() * 3 / 5 + 1, text.height()));
+        QVERIFY2(end.height() * 2 >= text.height(), "the caption ends in an ellipsis");
+        const double shown = double(text.width()) / text.height();
+        const double whole = drawnAspect(title, QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY2(shown > 0.8 * whole && shown < 1.25 * whole,
+                 qPrintable(QStringLiteral("the caption's text is %1 x %2 px, the title's shape %3")
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(whole)));
+        // Still legible: shrunk to no less than two thirds of the height the
+        // desktop's caption font gives the title.
+        const QRect desktop =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).tightBoundingRect(title);
+        QVERIFY2(text.height() * 3 >= desktop.height() * 2,
+                 qPrintable(QStringLiteral("%1 px high, %2 px in the desktop's caption font")
+                                .arg(text.height())
+                                .arg(desktop.height())));
     }
 
     void textsAreShownWhole_data() {

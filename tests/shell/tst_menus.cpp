@@ -130,6 +130,28 @@ class TestMenus : public QObject {
         QVERIFY(!s.window.drawState().Drawing);
     }
 
+    // Clear is not for the mouse alone: the canvas takes the keyboard, and the
+    // menu key opens its menu, where the keys choose クリア.
+    void menuKeyOnTheCanvasClearsThroughItsMenu() {
+        ShellFixture s;
+        s.showActive();
+        shortStroke(s);
+        QVERIFY(!canvasIsBlank(s));
+        QMenu* menu = s.window.menus.MeRight1;
+        QMenu* shown = nullptr;
+        QTimer::singleShot(0, menu, [&] {
+            shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!shown)
+                return;
+            QTest::keyClick(shown, Qt::Key_Down);
+            QTest::keyClick(shown, Qt::Key_Return);
+        });
+        QCOMPARE(QApplication::focusWidget(), s.picture());
+        s.key(Qt::Key_Menu);
+        QCOMPARE(shown, menu);
+        QVERIFY(canvasIsBlank(s));
+    }
+
     // The press's own position counts, not where the pointer is later said to be:
     // on Wayland the program cannot ask the pointer's global position.
     void popUpOpensWhereTheRightButtonWasPressed_data() {
@@ -328,6 +350,63 @@ class TestMenus : public QObject {
         QVERIFY(s.window.canvasForm().isVisible());
     }
 
+    // The captions carry no access letters, yet Alt with a menu's letter opens it,
+    // also from a text field, which keeps its text. Escape closes the menu and
+    // leaves the focus on the bar, as Alt alone does; a second Escape gives it
+    // back to the field.
+    void altWithTheLetterOpensItsMenu_data() {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "MeFile";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << "MeEdit";
+        QTest::newRow("Alt+V") << int(Qt::Key_V) << "MeTool";
+    }
+    void altWithTheLetterOpensItsMenu() {
+        QFETCH(int, letter);
+        QFETCH(QString, menu);
+        ShellFixture s;
+        s.showActive();
+        auto* tilt = s.brushControl<QLineEdit>("F0A1");
+        tilt->setFocus();
+        tilt->selectAll();
+        QTRY_VERIFY(tilt->hasFocus());
+        QTest::keyClick(tilt, Qt::Key(letter), Qt::AltModifier);
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), menu);
+        QCOMPARE(s.window.menuBar()->activeAction(), shown->menuAction());
+        QCOMPARE(tilt->text(), QStringLiteral("90"));
+
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(s.window.menuBar()->hasFocus());
+        QTest::keyClick(s.window.menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(tilt->hasFocus());
+        QCOMPARE(tilt->text(), QStringLiteral("90"));
+    }
+
+    // F10 opens the bar's first menu wherever the focus is, and closes it again.
+    void f10OpensTheFirstMenu_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a text field") << "F0L1";
+        QTest::newRow("a brush button") << brushButton(3);
+    }
+    void f10OpensTheFirstMenu() {
+        QFETCH(QString, focus);
+        ShellFixture s;
+        s.showActive();
+        QWidget* control = s.brushControl<QWidget>(focus);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        s.key(Qt::Key_F10);
+        QCOMPARE(QApplication::activePopupWidget(), s.window.menus.MeFile);
+        QCOMPARE(s.window.menuBar()->activeAction(), s.window.menus.MeFile->menuAction());
+        QTest::keyClick(s.window.menus.MeFile, Qt::Key_F10);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!s.window.menuBar()->activeAction());
+        QTRY_VERIFY(control->hasFocus());
+    }
+
     void closedBrushPanelComesBackWithItsStartValues() {
         ShellFixture s;
         s.showActive();
@@ -347,6 +426,32 @@ class TestMenus : public QObject {
         QVERIFY(named<QGroupBox>(*fresh, "FrmPen(0)")->isVisibleTo(fresh));
         QCOMPARE(s.window.drawState().BrushType,
                  engine::BrushKind::Circle); // the shared state survives
+    }
+
+    // A panel closed and shown again comes up as a new child window does, one
+    // cascade step from the top left for each of the two other windows on view;
+    // start-up's placement is not repeated.
+    void closedWindowComesBackDownTheCascade_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::newRow("palette") << "PaletteForm" << int(Qt::Key_F1);
+        QTest::newRow("brush panel") << "BrushForm" << int(Qt::Key_F2);
+        QTest::newRow("canvas") << "CanvasForm" << int(Qt::Key_F3);
+    }
+    void closedWindowComesBackDownTheCascade() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        ShellFixture s;
+        s.showActive();
+        QPointer<QMdiSubWindow> old = s.window.findChild<QMdiSubWindow*>(window);
+        QVERIFY(old);
+        old->close();
+        QTRY_VERIFY(old.isNull());
+        s.key(Qt::Key(key));
+        auto* again = s.window.findChild<QMdiSubWindow*>(window);
+        QVERIFY(again && again->isVisible());
+        const int caption = again->widget()->geometry().top();
+        QCOMPARE(again->pos(), QPoint(2 * caption, 2 * caption));
     }
 
     void paletteToggleKeepsTheColours() {

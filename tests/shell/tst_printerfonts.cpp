@@ -47,6 +47,10 @@ class TestPrinterFonts : public QObject {
         QCOMPARE(fonts->count(), 4);
         QCOMPARE(fonts->itemText(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(fonts->itemText(3), QStringLiteral("ＭＳ 明朝"));
+        // The panel stays where a new child window comes up, one cascade step from
+        // the palette, not beside it.
+        const int caption = window.brushForm().widget()->geometry().top();
+        QCOMPARE(window.brushForm().pos(), QPoint(caption, caption));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/FileDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -81,8 +82,26 @@ class TestStartup : public QObject {
         QVERIFY(s.window.existingPaletteForm()->isVisible());
         QVERIFY(s.window.existingBrushForm()->isVisible());
         QVERIFY(s.window.canvasForm().isVisible());
-        QCOMPARE(s.window.mdiArea()->activeSubWindow(), &s.window.canvasForm());
+        // The keyboard starts on the brush panel.
+        QCOMPARE(s.window.mdiArea()->activeSubWindow(), s.window.existingBrushForm());
         QCOMPARE(named<QGroupBox>(*s.window.existingBrushForm(), "FrmPen(0)")->isVisible(), true);
+    }
+
+    // The focus starts on the brush panel's first control, and Tab goes on from there.
+    void keyboardStartsOnTheBrushPanel_data() {
+        QTest::addColumn<ScriptedPrinterFonts>("printer");
+        QTest::newRow("printer") << ScriptedPrinterFonts::with({"Sans"});
+        QTest::newRow("no printer") << ScriptedPrinterFonts::none();
+    }
+    void keyboardStartsOnTheBrushPanel() {
+        QFETCH(ScriptedPrinterFonts, printer);
+        ShellFixture s(printer);
+        s.showActive();
+        QTRY_COMPARE(QApplication::focusWidget(), s.brushControl<QWidget>(brushButton(0)));
+        s.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.brushControl<QWidget>(brushButton(1)));
+        s.key(Qt::Key_Space);
+        QCOMPARE(s.window.drawState().BrushType, engine::BrushKind::Fan);
     }
 
     void panelsStandSideBySideAlongTheTop() {
@@ -124,10 +143,16 @@ class TestStartup : public QObject {
         const QRect palette = s.window.paletteForm().geometry();
         const QRect brush = s.window.brushForm().geometry();
         // Start-up places the brush panel beside the palette, unless the printer
-        // failed: then it stays where the workspace put it, clear of the palette.
-        if (placed)
+        // failed: then it stays where a new child window comes up, one step down
+        // the cascade from the palette at the top left, and not in the column the
+        // canvas leaves free.
+        if (placed) {
             QCOMPARE(brush.topLeft(), QPoint(palette.width(), 0));
-        QVERIFY(!brush.intersects(palette));
+            QVERIFY(!brush.intersects(palette));
+        } else {
+            const int caption = s.window.brushForm().widget()->geometry().top();
+            QCOMPARE(brush.topLeft(), QPoint(caption, caption));
+        }
         QVERIFY(s.window.brushForm().isVisible());
         // The canvas leaves the brush panel's column free either way.
         QCOMPARE(s.window.canvasForm().geometry().topLeft(),

@@ -67,13 +67,16 @@ mkdir -p "$base"/{etc/ppd,etc/ssl,spool/tmp,cache,state,log,client,home,etc-cups
 chmod 1777 "$base/pdf-out"
 
 cupsd_pid=
+ended_by_signal=
 finish() {
     local status=$?
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null
         wait "$cupsd_pid" 2>/dev/null
     fi
-    if [ $status -ne 0 ]; then
+    # A run ended from outside (the command's caller stopping it) is no failure
+    # of the print server's.
+    if [ $status -ne 0 ] && [ -z "$ended_by_signal" ]; then
         echo "---- private cupsd error_log (tail) ----" >&2
         tail -n 40 "$base/log/error_log" >&2 2>/dev/null
         echo "---- cups-pdf log (tail) ----" >&2
@@ -83,7 +86,7 @@ finish() {
     exit $status
 }
 trap finish EXIT
-trap 'exit 143' INT TERM
+trap 'ended_by_signal=1; exit 143' INT TERM
 
 cat >"$base/etc/cups-files.conf" <<EOF
 ServerRoot $base/etc
