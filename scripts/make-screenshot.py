@@ -15,7 +15,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
-from atspi_app import App, Desktop  # noqa: E402
+from atspi_app import App, Desktop, end_group  # noqa: E402
 from program_ui import canvas, choose_brush, line_points  # noqa: E402
 
 OUTPUT = os.path.join(ROOT, "data", "screenshots", "main.png")
@@ -68,8 +68,7 @@ def main():
         return 0
     finally:
         if process is not None:
-            process.terminate()
-            process.wait(timeout=10)
+            end_group(process)
         desktop.close()
 
 
