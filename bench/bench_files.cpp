@@ -45,6 +45,9 @@ class NoDialog final : public platform::FileDialog {
     bool showSave() override { return false; }
     QString fileName() const override { return {}; }
     void setFileName(const QString&) override {}
+    std::optional<SaveChoice> showSaveAs(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class CountedMessages final : public platform::MessageBox {

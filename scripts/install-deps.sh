@@ -25,6 +25,8 @@ test_packages=(
   python3 python3-pyatspi at-spi2-core dbus
   # a private print server with a PDF printer
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # SVG rendering, for the exported figures
+  librsvg2-bin
   # the desktop entry, AppStream data and Debian package checks
   desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing, the second compiler, benchmarks (Cairo: a peer the figure benchmarks

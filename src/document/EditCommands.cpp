@@ -7,6 +7,8 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "vector/PainterReplay.h"
+#include "vector/SvgWriter.h"
 
 #include <QFileInfo>
 
@@ -14,7 +16,12 @@ namespace document {
 
 void EditCommands::copy() {
     m_world.clipboard.clear();
-    m_world.clipboard.putImage(m_canvas.canvasSurface().image());
+    engine::DrawingSurface& surface = m_canvas.canvasSurface();
+    // The figures as they are now; the document is made when a program asks.
+    m_world.clipboard.putImage(surface.image(),
+                               [figures = surface.figures(), size = surface.pixelSize()] {
+                                   return vector::svgOf(figures, size);
+                               });
 }
 
 void EditCommands::cut() {
@@ -46,7 +53,12 @@ void EditCommands::makeBackgroundColor(engine::Color color) {
 void EditCommands::print(const QString& fileName) {
     const QString title =
         fileName.isEmpty() ? QStringLiteral("Veltrane") : QFileInfo(fileName).fileName();
-    if (!m_world.printer.printImage(m_canvas.canvasSurface().image(), title))
+    engine::DrawingSurface& surface = m_canvas.canvasSurface();
+    const QSize size = surface.pixelSize();
+    const platform::CanvasPage page{size, [&figures = surface.figures(), size](QPainter& painter) {
+                                        vector::paintFigures(figures, painter, size);
+                                    }};
+    if (!m_world.printer.printPage(page, title))
         m_world.messages.inform(QStringLiteral("Veltrane"),
                                 QStringLiteral("プリンタが見つかりません"));
 }

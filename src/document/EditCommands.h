@@ -31,7 +31,8 @@ class EditCommands {
     EditCommands(CanvasAccess& canvas, UndoHistory& undo, World world)
         : m_canvas(canvas), m_undo(undo), m_world(world) {}
 
-    // The canvas as it shows, onto the clipboard as a bitmap.
+    // The canvas as it shows, onto the clipboard as a bitmap, and its figures as
+    // an SVG document beside it.
     void copy();
     // Copy, then an empty canvas in its background colour.
     void cut();
@@ -45,8 +46,10 @@ class EditCommands {
     // was set are lost.
     void makeBackgroundColor(engine::Color color);
     // One page on the default printer with the canvas at its own size at the top
-    // left, in a job titled with the name of the picture's file (the program's
-    // name while `fileName` is empty); "プリンタが見つかりません" when that fails.
+    // left, its figures drawn as vectors at the printer's resolution (the
+    // background picture as pixels), in a job titled with the name of the
+    // picture's file (the program's name while `fileName` is empty);
+    // "プリンタが見つかりません" when that fails.
     void print(const QString& fileName);
     // Starts the clipboard viewer without waiting; a clipboard without a bitmap is
     // emptied first. When the viewer cannot start, nothing else happens.

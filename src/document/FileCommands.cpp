@@ -49,13 +49,10 @@ void FileCommands::saveAs() {
 
 bool FileCommands::write(const QString& path) {
     const QImage image = m_canvas.canvasSurface().image();
-    SaveFile file(path);
-    if (file.open() && bmp::writeBmp(image, file) && file.commit())
+    QString reason;
+    if (saveThrough(
+            path, [&image](QIODevice& file) { return bmp::writeBmp(image, file); }, &reason))
         return true;
-    // writeBmp refuses a null image or one too large for the format without a
-    // system reason; the general sentence covers those.
-    const QString reason =
-        file.refusal() ? saveRefusalReason(*file.refusal()) : saveFailureReason(file.systemError());
     m_messages.inform(QStringLiteral("Veltrane"),
                       QStringLiteral("「%1」に保存できませんでした。\n%2")
                           .arg(QDir::toNativeSeparators(path), reason));

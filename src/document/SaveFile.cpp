@@ -298,4 +298,14 @@ bool SaveFile::flushFolder() {
     return flushed;
 }
 
+bool saveThrough(const QString& path, const std::function<bool(QIODevice&)>& write,
+                 QString* reason) {
+    SaveFile file(path);
+    if (file.open() && write(file) && file.commit())
+        return true;
+    *reason =
+        file.refusal() ? saveRefusalReason(*file.refusal()) : saveFailureReason(file.systemError());
+    return false;
+}
+
 } // namespace document

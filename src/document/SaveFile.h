@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -72,5 +73,12 @@ class SaveFile final : public QIODevice {
     int m_error = 0;
     std::optional<SaveRefusal> m_refusal;
 };
+
+// Writes a file at `path` the way a save does, through a SaveFile: `write` fills
+// it, then it is committed. False when any step failed; *reason then says why,
+// in a sentence of SaveFailure.h (writers that fail without a system reason,
+// such as an image too large for its format, get the general one).
+bool saveThrough(const QString& path, const std::function<bool(QIODevice&)>& write,
+                 QString* reason);
 
 } // namespace document

@@ -23,6 +23,8 @@ UndoForm::UndoForm(QWidget* parent) : ToolWindow("UndoForm", Closing::KeepOnClos
 void UndoForm::emptyPictures() {
     PicUndo->setPicture(QImage());
     PicNow->setPicture(QImage());
+    figuresUndo = engine::Figures();
+    figuresNow = engine::Figures();
 }
 
 } // namespace document

@@ -15,6 +15,8 @@ void UndoHistory::UndoSnapshot() {
     form.PicNow->setPicture(QImage());
     m_host.canvasSurface().copyImageInto(recycled);
     form.PicNow->setPicture(recycled);
+    form.figuresUndo = form.figuresNow;
+    form.figuresNow = m_host.canvasSurface().figures();
     m_host.undoAction().setEnabled(true);
 }
 
@@ -27,8 +29,13 @@ void UndoHistory::UndoRestore() {
     UndoForm& form = m_host.undoForm();
     engine::DrawingSurface& canvas = m_host.canvasSurface();
     canvas.setPicture(form.PicUndo->picture());
+    // The picture holds what was drawn up to PicUndo, which its figures replace.
+    // Without one the canvas is blank, and its figures are the background alone.
+    if (!form.PicUndo->picture().isNull())
+        canvas.setFigures(form.figuresUndo);
     m_host.canvasChanged();
     form.PicNow->setPicture(canvas.picture());
+    form.figuresNow = canvas.figures();
     m_host.undoAction().setEnabled(false);
 }
 

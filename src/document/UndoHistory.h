@@ -16,17 +16,19 @@ class UndoHost : public CanvasAccess {
     virtual QAction& undoAction() = 0;
 };
 
-// One level of undo, kept as the pictures of PicNow and PicUndo; the enabled state
-// of Edit > Undo says whether an undo is available.
+// One level of undo, kept as the pictures of PicNow and PicUndo and their
+// figures; the enabled state of Edit > Undo says whether an undo is available.
 class UndoHistory {
   public:
     explicit UndoHistory(UndoHost& host) : m_host(host) {}
 
-    // After a change: PicUndo := PicNow, PicNow := a copy of the canvas now; undo on.
+    // After a change: PicUndo := PicNow, PicNow := a copy of the canvas now, each
+    // with its figures; undo on.
     void UndoSnapshot();
     // Both pictures emptied; undo off.
     void UndoReset();
-    // The canvas's background picture := PicUndo, PicNow := the same; undo off.
+    // The canvas's background picture := PicUndo and its figures := PicUndo's,
+    // PicNow := the same; undo off.
     void UndoRestore();
 
   private:

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/FigureChain.h"
+#include "engine/Figures.h"
 #include "engine/FillStyle.h"
 #include "engine/FontLayer.h"
 #include "engine/PixelMapping.h"
@@ -16,6 +17,7 @@
 #include <QSize>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -138,15 +140,22 @@ class DrawingSurface {
     // again.
     void endPainting();
 
+    // The figures the persistent image took since the background was last set:
+    // setBackColor and setPicture start them again from the new background.
+    const Figures& figures() const { return m_figures; }
+    // Puts back figures kept beside an image that is put back (an undo restore).
+    void setFigures(Figures figures) { m_figures = std::move(figures); }
+
     // Hands every drawing operation from now on also to `observer` (nullptr for
     // none), after the persistent image has taken it; what it returns is unused.
     void setObserver(SurfaceOutput* observer) { m_observer = observer; }
 
   private:
-    // Hands one drawing operation, a call on an output, to the raster and the
-    // observer, and marks what the raster drew as dirty.
+    // Hands one drawing operation, a call on an output, to the raster, the
+    // figures and the observer, and marks what the raster drew as dirty.
     template <typename Operation> void draw(Operation&& operation) {
         markDirty(operation(static_cast<SurfaceOutput&>(m_raster)));
+        operation(static_cast<SurfaceOutput&>(m_recorder));
         if (m_observer)
             operation(*m_observer);
     }
@@ -166,6 +175,8 @@ class DrawingSurface {
     PixelMapping m_mapping;
 
     raster::RasterOutput m_raster{m_image};
+    Figures m_figures;
+    FigureRecorder m_recorder{m_figures};
     SurfaceOutput* m_observer = nullptr;
     QRect m_dirty;
 

@@ -36,9 +36,10 @@ void SystemClipboard::clear() {
     });
 }
 
-void SystemClipboard::putImage(const QImage& image) {
+void SystemClipboard::putImage(const QImage& image, SvgSource svg) {
     emptyingPending = false;
-    QGuiApplication::clipboard()->setMimeData(new ImageMime(image), QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(new ImageMime(image, std::move(svg)),
+                                              QClipboard::Clipboard);
 }
 
 bool SystemClipboard::hasBitmap() const {

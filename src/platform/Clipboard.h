@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ImageMime.h"
+
 #include <QImage>
 
 namespace platform {
@@ -9,8 +11,9 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
-    // Replaces the clipboard's content with `image`.
-    virtual void putImage(const QImage& image) = 0;
+    // Replaces the clipboard's content with `image`, offered also as the SVG
+    // document `svg` makes (when given), for programs that take the figures.
+    virtual void putImage(const QImage& image, SvgSource svg) = 0;
     // True when the clipboard holds a picture, whether or not image() can
     // decode it.
     virtual bool hasBitmap() const = 0;
@@ -28,7 +31,7 @@ class SystemClipboard : public Clipboard {
     // On Wayland the clipboard is emptied when the running command has ended,
     // unless the command put an image there meanwhile.
     void clear() override;
-    void putImage(const QImage& image) override;
+    void putImage(const QImage& image, SvgSource svg) override;
     // Another program's picture counts by the formats it offers: nothing is
     // decoded, nothing fetched.
     bool hasBitmap() const override;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace platform {
 
@@ -74,20 +75,24 @@ SystemFileDialog::SystemFileDialog(QWidget* parent) : m_parent(parent) {}
 
 SystemFileDialog::~SystemFileDialog() = default;
 
+std::unique_ptr<QFileDialog> SystemFileDialog::makeDialog(const char* name, const QString& filter) {
+    auto made = std::make_unique<QFileDialog>(m_parent);
+    made->setObjectName(name);
+    // The toolkit's own dialog speaks the program's language; a desktop's
+    // native one would follow the environment's locale.
+    made->setOption(QFileDialog::DontUseNativeDialog);
+    made->setOption(QFileDialog::DontConfirmOverwrite);
+    made->setIconProvider(&m_types);
+    made->setProxyModel(new JapaneseFileColumns(made.get()));
+    new CompletionsCloseWithDialog(*made);
+    made->setDefaultSuffix(QString());
+    made->setNameFilter(filter);
+    return made;
+}
+
 QFileDialog& SystemFileDialog::dialog() {
-    if (!m_dialog) {
-        m_dialog = std::make_unique<QFileDialog>(m_parent);
-        m_dialog->setObjectName("CommonDialog1");
-        // The toolkit's own dialog speaks the program's language; a desktop's
-        // native one would follow the environment's locale.
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        m_dialog->setIconProvider(&m_types);
-        m_dialog->setProxyModel(new JapaneseFileColumns(m_dialog.get()));
-        new CompletionsCloseWithDialog(*m_dialog);
-        m_dialog->setDefaultSuffix(QString());
-        m_dialog->setNameFilter(m_filter);
-    }
+    if (!m_dialog)
+        m_dialog = makeDialog("CommonDialog1", m_filter);
     return *m_dialog;
 }
 
@@ -114,6 +119,24 @@ bool SystemFileDialog::show(bool save) {
         return false;
     m_fileName = d.selectedFiles().constFirst();
     return true;
+}
+
+std::optional<FileDialog::SaveChoice>
+SystemFileDialog::showSaveAs(const QString& title, const QString& filter, const QString& name) {
+    const QStringList entries = toolkitFilter(filter).split(QStringLiteral(";;"));
+    if (!m_saveAsDialog)
+        m_saveAsDialog = makeDialog("SaveAsDialog", QString());
+    QFileDialog& d = *m_saveAsDialog;
+    d.setWindowTitle(title);
+    d.setNameFilters(entries);
+    d.selectNameFilter(entries.constFirst());
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    proposeName(d, name);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveChoice{d.selectedFiles().constFirst(),
+                      int(std::max<qsizetype>(0, entries.indexOf(d.selectedNameFilter())))};
 }
 
 } // namespace platform

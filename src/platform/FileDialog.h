@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QFileDialog;
 class QWidget;
@@ -24,12 +25,26 @@ class FileDialog {
     virtual QString fileName() const = 0;
     // The name a dialog confirmed with `path` would leave: the next one proposes it.
     virtual void setFileName(const QString& path) = 0;
+
+    // What a save dialog of another kind confirmed: the path and which pair of
+    // its filter was chosen, counted from 0.
+    struct SaveChoice {
+        QString path;
+        int filterIndex = 0;
+    };
+    // A save dialog titled `title`, listing `filter` (as setFilter takes it) with
+    // its first pair chosen and proposing `name` (nothing when empty). It leaves
+    // the remembered name and the filter of Open and Save as they were; nothing
+    // when the user cancelled.
+    virtual std::optional<SaveChoice> showSaveAs(const QString& title, const QString& filter,
+                                                 const QString& name) = 0;
 };
 
 // "desc|pattern|desc|pattern|" as the toolkit's "desc (pattern);;desc (pattern)".
 QString toolkitFilter(const QString& filter);
 
-// The system's file dialog: no title or folder of the program's own, no default
+// The system's file dialog: no title (but a save dialog of another kind's) or
+// folder of the program's own, no default
 // extension, no question before replacing a file, no check that an opened file exists.
 // Its list tells types from names only (JapaneseFileTypes).
 class SystemFileDialog final : public FileDialog {
@@ -42,16 +57,22 @@ class SystemFileDialog final : public FileDialog {
     bool showSave() override;
     QString fileName() const override { return m_fileName; }
     void setFileName(const QString& path) override { m_fileName = path; }
+    std::optional<SaveChoice> showSaveAs(const QString& title, const QString& filter,
+                                         const QString& name) override;
 
     // The dialog widget, made on first use (it is slow to build), for tests that drive it.
     QFileDialog& dialog();
 
   private:
+    std::unique_ptr<QFileDialog> makeDialog(const char* name, const QString& filter);
     bool show(bool save);
 
     QWidget* m_parent;
-    JapaneseFileTypes m_types; // outlives the dialog, which only borrows it
+    JapaneseFileTypes m_types; // outlives the dialogs, which only borrow it
     std::unique_ptr<QFileDialog> m_dialog;
+    // The save dialogs of other kinds, a widget of their own: a title once set
+    // would stay on the toolkit's dialog, which names its kinds itself.
+    std::unique_ptr<QFileDialog> m_saveAsDialog;
     QString m_filter;
     QString m_fileName;
 };

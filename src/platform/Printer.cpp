@@ -70,9 +70,10 @@ QPageLayout pageLayout(const cups_size_t& paper) {
                        QPageLayout::Millimeter);
 }
 
-// The page as a PDF: the image at its own size, its corner at the corner of
-// the printable area; empty when it could not be made.
-QByteArray pagePdf(const QImage& image, const QPageLayout& page, const QString& title) {
+// The page as a PDF at the printer's resolution: the canvas at its own size,
+// its corner at the corner of the printable area, clipped to it; empty when it
+// could not be made.
+QByteArray pagePdf(const CanvasPage& canvas, const QPageLayout& page, const QString& title) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -85,10 +86,12 @@ QByteArray pagePdf(const QImage& image, const QPageLayout& page, const QString& 
     QPainter painter;
     if (!painter.begin(&writer))
         return QByteArray();
-    // Keep the canvas's pixels exact: no lossy compression, no smoothing.
+    // Keep a picture's pixels exact: no lossy compression, no smoothing.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const qreal scale = PageDotsPerInch / ImagePixelsPerInch;
-    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), canvas.pixels));
+    canvas.paint(painter);
     if (!painter.end())
         return QByteArray();
     return pdf;
@@ -123,7 +126,7 @@ bool submit(cups_dest_t* dest, cups_dinfo_t* info, const cups_size_t& paper,
 
 } // namespace
 
-bool SystemPrinter::printImage(const QImage& image, const QString& title) {
+bool SystemPrinter::printPage(const CanvasPage& canvas, const QString& title) {
     const Destination dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!dest || !readyForJobs(*dest))
         return false;
@@ -133,7 +136,7 @@ bool SystemPrinter::printImage(const QImage& image, const QString& title) {
     const std::optional<cups_size_t> paper = defaultPaper(dest.get(), info.get());
     if (!paper)
         return false;
-    const QByteArray pdf = pagePdf(image, pageLayout(*paper), title);
+    const QByteArray pdf = pagePdf(canvas, pageLayout(*paper), title);
     return !pdf.isEmpty() && submit(dest.get(), info.get(), *paper, title.toUtf8(), pdf);
 }
 

@@ -1,20 +1,29 @@
 #pragma once
 
-#include <QImage>
+#include <QPainter>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 namespace platform {
+
+// What a printed page shows: a canvas of `pixels`, which `paint` draws on a
+// painter whose transform maps one canvas pixel, at the device's own resolution.
+struct CanvasPage {
+    QSize pixels;
+    std::function<void(QPainter&)> paint;
+};
 
 // The system's default printer.
 class Printer {
   public:
     virtual ~Printer() = default;
-    // Prints one page with `image` at its own physical size (its pixels at 96
+    // Prints one page with the canvas at its own physical size (its pixels at 96
     // per inch), its top-left corner at the top-left of the printable area, as
     // a job called `title`. No dialog. Returns false when there is no default
     // printer, when it is stopped or refuses jobs, or when the page could not
     // be made or handed to it.
-    virtual bool printImage(const QImage& image, const QString& title) = 0;
+    virtual bool printPage(const CanvasPage& page, const QString& title) = 0;
 };
 
 // Prints through CUPS on its default destination (the one that honours LPDEST,
@@ -24,7 +33,7 @@ class Printer {
 // followed: a page that fails later in the printer's own queue is not seen.
 class SystemPrinter : public Printer {
   public:
-    bool printImage(const QImage& image, const QString& title) override;
+    bool printPage(const CanvasPage& page, const QString& title) override;
 };
 
 } // namespace platform

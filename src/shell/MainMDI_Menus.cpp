@@ -30,6 +30,8 @@ void MainMDI::createMenus() {
     connect(menus.MeFOpen, &QAction::triggered, this, [this] { m_program->files.open(); });
     connect(menus.MeFSave, &QAction::triggered, this, [this] { m_program->files.save(); });
     connect(menus.MeFSaveas, &QAction::triggered, this, [this] { m_program->files.saveAs(); });
+    connect(menus.MeFExport, &QAction::triggered, this,
+            [this] { m_program->exports.exportFile(m_program->files.FileName); });
     connect(menus.MeFPrint, &QAction::triggered, this,
             [this] { m_program->edits.print(m_program->files.FileName); });
     connect(menus.MeFView, &QAction::triggered, this, [this] { m_program->edits.startViewer(); });

@@ -50,6 +50,7 @@ MenuTree buildMenuTree(QMainWindow& window) {
     t.MeFSave =
         item(t.MeFile, "MeFSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     t.MeFSaveas = item(t.MeFile, "MeFSaveas", QStringLiteral("名前を付けて保存"));
+    t.MeFExport = item(t.MeFile, "MeFExport", QStringLiteral("書き出し"));
     separator(t.MeFile, "MeFBar1");
     t.MeFPrint =
         item(t.MeFile, "MeFPrint", QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -17,6 +17,7 @@ struct MenuTree {
     QAction* MeFOpen = nullptr;
     QAction* MeFSave = nullptr;
     QAction* MeFSaveas = nullptr;
+    QAction* MeFExport = nullptr;
     QAction* MeFPrint = nullptr;
     QAction* MeFView = nullptr;
     QAction* MeFEnd = nullptr;

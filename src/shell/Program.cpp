@@ -19,7 +19,7 @@ Program::Program(MainMDI& main, const Seams& seams)
       printerFonts(either(seams.printerFonts, ownPrinterFonts)), canvas(main),
       undoHost(main, canvas), brushHost(canvas), strokeHost(main),
       strokes(state, random, strokeHost), undoHistory(undoHost),
-      files(canvas, fileDialog, messages),
+      files(canvas, fileDialog, messages), exports(canvas, fileDialog, messages),
       edits(canvas, undoHistory,
             {either(seams.clipboard, ownClipboard), either(seams.printer, ownPrinter), messages,
              either(seams.launcher, ownLauncher)}) {}

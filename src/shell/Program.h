@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/EditCommands.h"
+#include "document/ExportCommands.h"
 #include "document/FileCommands.h"
 #include "document/UndoHistory.h"
 #include "engine/DrawState.h"
@@ -53,6 +54,7 @@ struct Program {
     engine::StrokeCycle strokes;
     document::UndoHistory undoHistory;
     document::FileCommands files;
+    document::ExportCommands exports;
     document::EditCommands edits;
 };
 

@@ -19,16 +19,30 @@
 class ScriptedDialog : public platform::FileDialog {
   public:
     std::deque<QString> answers;
-    QStringList shown;    // "open" or "save", in order
+    QStringList shown;    // "open", "save" or a save dialog's own title, in order
     QStringList proposed; // the file name each showing started with
     QString filter;
     std::function<void()> afterConfirm; // what happens once a path is confirmed
+    QStringList ownFilters;             // the filter of each save dialog of another kind
+    int chosenFilter = 0;               // the pair the user picks in those
 
     void setFilter(const QString& f) override { filter = f; }
     bool showOpen() override { return answer("open"); }
     bool showSave() override { return answer("save"); }
     QString fileName() const override { return m_name; }
     void setFileName(const QString& path) override { m_name = path; }
+    std::optional<SaveChoice> showSaveAs(const QString& title, const QString& ownFilter,
+                                         const QString& name) override {
+        const QString kept = m_name;
+        m_name = name;
+        ownFilters << ownFilter;
+        const bool confirmed = answer(title);
+        const QString path = m_name;
+        m_name = kept;
+        if (!confirmed)
+            return std::nullopt;
+        return SaveChoice{path, chosenFilter};
+    }
 
   private:
     bool answer(const QString& mode) {
@@ -64,9 +78,14 @@ class ScriptedClipboard : public platform::Clipboard {
     void clear() override {
         ++clears;
         held = QImage();
+        svg = {};
         text.clear();
     }
-    void putImage(const QImage& image) override { held = image; }
+    platform::SvgSource svg; // how the held picture's SVG is made
+    void putImage(const QImage& image, platform::SvgSource source) override {
+        held = image;
+        svg = std::move(source);
+    }
     bool hasBitmap() const override { return !held.isNull(); }
     QImage image() const override { return held; }
 };
@@ -74,11 +93,16 @@ class ScriptedClipboard : public platform::Clipboard {
 class RecordingPrinter : public platform::Printer {
   public:
     bool works = true;
-    QList<QImage> pages;
+    QList<QImage> pages; // each page drawn at 96 pixels per inch, one a canvas pixel
     QStringList titles;
-    bool printImage(const QImage& image, const QString& title) override {
+    bool printPage(const platform::CanvasPage& page, const QString& title) override {
         if (works) {
-            pages << image;
+            QImage drawn(page.pixels, QImage::Format_RGB32);
+            drawn.fill(Qt::black);
+            QPainter painter(&drawn);
+            page.paint(painter);
+            painter.end();
+            pages << drawn;
             titles << title;
         }
         return works;

@@ -1,5 +1,6 @@
 #include "ScriptedSeams.h"
 #include "document/EditCommands.h"
+#include "vector/SvgWriter.h"
 
 #include <QTest>
 
@@ -94,6 +95,27 @@ class TestEditCommands : public QObject {
         QCOMPARE(e.canvas.surface.picture(), e.clipboard.held);
         QVERIFY(e.canvas.action.isEnabled());
         QCOMPARE(e.canvas.form.PicUndo->picture(), recorded);
+    }
+
+    // Copy and Cut offer the figures copied as SVG beside the bitmap: the
+    // document of the canvas as it was copied, whatever is drawn after.
+    void copiedSvgIsTheCanvasAsCopied_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("copy") << false;
+        QTest::newRow("cut") << true;
+    }
+    void copiedSvgIsTheCanvasAsCopied() {
+        QFETCH(bool, cut);
+        Edits e;
+        e.canvas.stroke(5);
+        e.canvas.stroke(9);
+        const QByteArray expected = vector::svgOf(e.canvas.surface.figures(), QSize(60, 40));
+        cut ? e.commands.cut() : e.commands.copy();
+        QVERIFY(e.clipboard.svg);
+        e.canvas.stroke(20);
+        QVERIFY(vector::svgOf(e.canvas.surface.figures(), QSize(60, 40)) != expected);
+        QCOMPARE(e.clipboard.svg(), expected);
+        QVERIFY(expected.contains("<svg"));
     }
 
     void pasteTakesThePicturesSize() {

@@ -1,10 +1,26 @@
 #include "UndoFixture.h"
+#include "engine/raster/RasterOutput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 
 using engine::Color;
+
+namespace {
+
+// What the figures draw on their own, onto a fresh image of the canvas's size.
+QImage replayed(const engine::Figures& figures, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        engine::raster::RasterOutput out(image);
+        figures.replay(out);
+    }
+    return image;
+}
+
+} // namespace
 
 class TestUndo : public QObject {
     Q_OBJECT
@@ -62,6 +78,49 @@ class TestUndo : public QObject {
         QVERIFY(f.form.PicNow->picture().pixel(20, 28) == qRgb(0, 0, 0));
     }
 
+    // The figures go back with the picture: what they draw is the canvas after
+    // the undo, without the undone stroke, from the first stroke on.
+    void undoRestoresTheFigures_data() {
+        QTest::addColumn<int>("strokes");
+        QTest::newRow("first stroke undone") << 1;
+        QTest::newRow("second stroke undone") << 2;
+        QTest::newRow("fifth stroke undone") << 5;
+    }
+    void undoRestoresTheFigures() {
+        QFETCH(int, strokes);
+        UndoFixture f;
+        for (int i = 0; i < strokes - 1; ++i)
+            f.stroke(2 + 3 * i);
+        const QImage before = f.surface.image();
+        const std::size_t countBefore = f.surface.figures().count();
+        f.stroke(25);
+        QVERIFY(f.surface.figures().count() > countBefore);
+        f.undo.UndoRestore();
+        QCOMPARE(f.surface.figures().count(), countBefore);
+        QCOMPARE(f.surface.image(), before);
+        QCOMPARE(replayed(f.surface.figures(), f.surface.pixelSize()), before);
+        // A stroke after the undo adds to the restored figures.
+        f.stroke(27);
+        QVERIFY(f.rowInked(27));
+        QCOMPARE(replayed(f.surface.figures(), f.surface.pixelSize()), f.surface.image());
+    }
+
+    // The background picture under the figures comes back with them.
+    void undoKeepsTheBackgroundPictureUnderTheFigures() {
+        UndoFixture f;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(qRgb(0, 0, 255));
+        f.surface.setPicture(picture);
+        f.stroke(5);
+        f.stroke(20);
+        f.undo.UndoRestore();
+        const QImage shown = f.surface.image();
+        QCOMPARE(shown.pixel(15, 2), qRgb(0, 0, 255));
+        QVERIFY(f.rowInked(5));
+        QVERIFY(!f.rowInked(20));
+        QCOMPARE(replayed(f.surface.figures(), f.surface.pixelSize()), shown);
+    }
+
     void resetEmptiesHistory() {
         UndoFixture f;
         f.stroke(5);
@@ -70,6 +129,8 @@ class TestUndo : public QObject {
         QVERIFY(!f.action.isEnabled());
         QVERIFY(f.form.PicNow->picture().isNull());
         QVERIFY(f.form.PicUndo->picture().isNull());
+        QVERIFY(f.form.figuresNow.isEmpty());
+        QVERIFY(f.form.figuresUndo.isEmpty());
     }
 
     void restoreGivesTheCanvasThePictureSize() {

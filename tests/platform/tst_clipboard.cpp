@@ -212,7 +212,7 @@ void TestClipboard::offersImage() {
 void TestClipboard::ownImageComesBackUnchanged() {
     const QImage picture = distinctPixelsImage(33, 21);
     platform::SystemClipboard clipboard;
-    clipboard.putImage(picture);
+    clipboard.putImage(picture, {});
 
     QVERIFY(clipboard.hasBitmap());
     QCOMPARE(clipboard.image(), picture);
@@ -220,7 +220,7 @@ void TestClipboard::ownImageComesBackUnchanged() {
 
 void TestClipboard::ownImageOverLimitsIsABitmapNotTaken() {
     platform::SystemClipboard clipboard;
-    clipboard.putImage(blankMonoImage(32768, 1));
+    clipboard.putImage(blankMonoImage(32768, 1), {});
 
     QVERIFY(clipboard.hasBitmap());
     QVERIFY(clipboard.image().isNull());
@@ -235,7 +235,7 @@ void TestClipboard::clipboardWithoutImageHasNoBitmap_data() {
 void TestClipboard::clipboardWithoutImageHasNoBitmap() {
     QFETCH(bool, thenText);
     platform::SystemClipboard clipboard;
-    clipboard.putImage(distinctPixelsImage(8, 8));
+    clipboard.putImage(distinctPixelsImage(8, 8), {});
     clipboard.clear();
     if (thenText)
         QGuiApplication::clipboard()->setText("テキスト");

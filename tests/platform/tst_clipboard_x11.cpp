@@ -59,15 +59,19 @@ bool shows(const QImage& screen, const QImage& picture) {
 // older than another program's taking of the clipboard, and the server refuses
 // a copy dated before that. The copy is made again until an event as new has
 // arrived, as it does soon after the other program took the clipboard.
-bool copied(const QImage& image) {
+bool copied(const QImage& image, const platform::SvgSource& svg = {}) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     return QTest::qWaitFor(
         [&] {
-            platform::SystemClipboard().putImage(image);
+            platform::SystemClipboard().putImage(image, svg);
             return qobject_cast<const platform::ImageMime*>(clipboard->mimeData()) != nullptr;
         },
         10000);
 }
+
+// A small SVG document as a copy offers it.
+const QByteArray SquareSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\">"
+                             "<rect x=\"8\" y=\"8\" width=\"16\" height=\"16\"/></svg>";
 
 QImage solidImage(QRgb colour, QRgb markColour) {
     QImage image(64, 48, QImage::Format_RGB32);
@@ -89,6 +93,7 @@ class TestClipboardX11 : public QObject {
     void cleanup();
 
     void copyIsOfferedAsPngAndBmp();
+    void copyOffersTheSvgMadeOnRequest();
     void copyIsReadByAnotherProgram_data();
     void copyIsReadByAnotherProgram();
     void pasteTakesImageOfAnotherProgram_data();
@@ -162,6 +167,27 @@ void TestClipboardX11::copyIsOfferedAsPngAndBmp() {
     const QList<QByteArray> targets = xclipOutput({"-t", "TARGETS", "-o"}).split('\n');
     QVERIFY2(targets.contains("image/png"), targets.join(' '));
     QVERIFY2(targets.contains("image/bmp"), targets.join(' '));
+}
+
+void TestClipboardX11::copyOffersTheSvgMadeOnRequest() {
+    int made = 0;
+    const QImage picture = distinctPixelsImage(40, 30);
+    QVERIFY(copied(picture, [&made] {
+        ++made;
+        return SquareSvg;
+    }));
+    QCOMPARE(made, 0);
+
+    const QList<QByteArray> targets = xclipOutput({"-t", "TARGETS", "-o"}).split('\n');
+    QVERIFY2(targets.contains("image/svg+xml"), targets.join(' '));
+    QVERIFY2(targets.contains("image/png"), targets.join(' '));
+    QCOMPARE(xclipOutput({"-t", "image/svg+xml", "-o"}), SquareSvg);
+    QCOMPARE(xclipOutput({"-t", "image/svg+xml", "-o"}), SquareSvg);
+    QCOMPARE(made, 1);
+    // The bitmap is still the picture.
+    QCOMPARE(QImage::fromData(xclipOutput({"-t", "image/png", "-o"}))
+                 .convertToFormat(QImage::Format_RGB32),
+             picture);
 }
 
 void TestClipboardX11::copyIsReadByAnotherProgram_data() {
@@ -261,7 +287,8 @@ void TestClipboardX11::pictureOfAnotherProgramIsABitmapUnread() {
 void TestClipboardX11::viewerShowsClipboardAndFollowsIt() {
     const QImage first = solidImage(qRgb(255, 0, 255), qRgb(0, 128, 0));
     const QImage second = solidImage(qRgb(0, 255, 255), qRgb(128, 0, 0));
-    QVERIFY(copied(first));
+    // Offered beside an SVG document, the viewer still shows the bitmap.
+    QVERIFY(copied(first, [] { return SquareSvg; }));
 
     QVERIFY(startViewer());
     QTRY_VERIFY_WITH_TIMEOUT(shows(screenshot(), first), 15000);

@@ -191,6 +191,69 @@ class TestFileDialogX11 : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A save dialog of another kind: its title, its types with the first chosen
+    // and the proposed name, whose extension follows the chosen type. Open and
+    // Save keep their name, types and the toolkit's titles.
+    void saveAsDialogOfAnotherKind() {
+        QTemporaryDir dir;
+        platform::SystemFileDialog d(nullptr);
+        d.setFilter(QStringLiteral("ビットマップ (*.bmp)|*.bmp|"));
+        d.setFileName(dir.filePath("tile.bmp"));
+
+        QString title;
+        QStringList filters;
+        QString firstChosen;
+        QString proposed;
+        QString afterChoice;
+        whenShown([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            filters = dialog.nameFilters();
+            firstChosen = dialog.selectedNameFilter();
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(edit);
+            proposed = edit->text();
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(types);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            QTest::keyClick(types, Qt::Key_Down);
+            afterChoice = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const auto choice =
+            d.showSaveAs(QStringLiteral("書き出し"),
+                         QStringLiteral("SVG 画像 (*.svg)|*.svg|PDF 文書 (*.pdf)|*.pdf|"
+                                        "PNG 画像 (*.png)|*.png|"),
+                         dir.filePath("tile.svg"));
+        QCOMPARE(title, QStringLiteral("書き出し"));
+        QCOMPARE(filters,
+                 QStringList({"SVG 画像 (*.svg)", "PDF 文書 (*.pdf)", "PNG 画像 (*.png)"}));
+        QCOMPARE(firstChosen, QStringLiteral("SVG 画像 (*.svg)"));
+        QCOMPARE(proposed, QStringLiteral("tile.svg"));
+        QCOMPARE(afterChoice, QStringLiteral("tile.png"));
+        QVERIFY(choice);
+        QCOMPARE(choice->path, dir.filePath("tile.png"));
+        QCOMPARE(choice->filterIndex, 2);
+        QCOMPARE(d.fileName(), dir.filePath("tile.bmp"));
+
+        QString saveTitle;
+        whenShown([&](QFileDialog& dialog) {
+            saveTitle = dialog.windowTitle();
+            filters = dialog.nameFilters();
+            proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!d.showSave());
+        QCOMPARE(saveTitle, QStringLiteral("名前を付けて保存"));
+        QCOMPARE(filters, QStringList({"ビットマップ (*.bmp)"}));
+        QCOMPARE(proposed, QStringLiteral("tile.bmp"));
+
+        // Cancelled, it answers nothing.
+        whenShown([&](QFileDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        QVERIFY(!d.showSaveAs(QStringLiteral("書き出し"), QStringLiteral("SVG 画像 (*.svg)|*.svg|"),
+                              QString()));
+    }
+
     void titlesAreTheToolkitsOwn_data() {
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("title");

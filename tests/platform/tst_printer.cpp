@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -48,6 +49,32 @@ bool isWhite(QRgb pixel) {
     return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
 }
 
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// A page that shows `picture` at its own size, as a background picture is drawn.
+platform::CanvasPage picturePage(const QImage& picture) {
+    return {picture.size(), [picture](QPainter& painter) { painter.drawImage(0, 0, picture); }};
+}
+
+// The one page the queue printed, rendered at `dotsPerInch` from the top left
+// of the paper over `inches`; null when there is none.
+QImage printedPage(int dotsPerInch, QSizeF inches, const QString& renderDir) {
+    const QString outputDir = qEnvironmentVariable("VELTRANE_PDF_OUT");
+    const QStringList files = finishedPdfFiles(outputDir);
+    if (files.size() != 1)
+        return QImage();
+    const QString pngBase = renderDir + "/page";
+    if (QProcess::execute("pdftoppm",
+                          {"-r", QString::number(dotsPerInch), "-png", "-singlefile", "-x", "0",
+                           "-y", "0", "-W", QString::number(qCeil(inches.width() * dotsPerInch)),
+                           "-H", QString::number(qCeil(inches.height() * dotsPerInch)),
+                           outputDir + '/' + files.first(), pngBase}) != 0)
+        return QImage();
+    return QImage(pngBase + ".png");
+}
+
 } // namespace
 
 class TestPrinter : public QObject {
@@ -56,6 +83,7 @@ class TestPrinter : public QObject {
   private slots:
     void initTestCase();
     void printsImageAtItsSizeAtTopLeft();
+    void printsFiguresSharpAtThePrintersResolution();
     void reportsFailureWithoutPrinter();
     void reportsFailureOfQueueThatPrintsNothing();
 };
@@ -76,7 +104,7 @@ void TestPrinter::printsImageAtItsSizeAtTopLeft() {
     const QPoint printableTopLeft(qRound(margins.left()), qRound(margins.top()));
     const QImage picture = distinctPixelsImage(150, 90);
 
-    QVERIFY(platform::SystemPrinter().printImage(picture, "tiger-stripes.bmp"));
+    QVERIFY(platform::SystemPrinter().printPage(picturePage(picture), "tiger-stripes.bmp"));
 
     const QString outputDir = qEnvironmentVariable("VELTRANE_PDF_OUT");
     const QStringList files = finishedPdfFiles(outputDir);
@@ -130,9 +158,62 @@ void TestPrinter::printsImageAtItsSizeAtTopLeft() {
         QVERIFY(isWhite(pageAt(picture.width(), y)));
 }
 
+// What a page draws reaches the printer at its resolution, not at the canvas's:
+// rendered at 600 dots per inch, a thin slanting line's edge climbs a dot at a
+// time, where a 96-per-inch bitmap would climb in steps of over six dots.
+void TestPrinter::printsFiguresSharpAtThePrintersResolution() {
+    const QPageLayout layout = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout();
+    const QMarginsF margins = layout.minimumMargins() / 72.0; // inches
+    const QSize canvas(100, 40);
+    const QLineF slant(2, 2, 92, 32);
+    const platform::CanvasPage page{canvas, [&](QPainter& painter) {
+                                        painter.fillRect(QRect(QPoint(0, 0), canvas), Qt::white);
+                                        painter.setPen(QPen(Qt::black, 1));
+                                        painter.drawLine(slant);
+                                    }};
+    QVERIFY(platform::SystemPrinter().printPage(page, "slant"));
+
+    constexpr int Dots = 600;
+    QTemporaryDir renderDir;
+    const QSizeF inches(margins.left() + canvas.width() / 96.0 + 0.1,
+                        margins.top() + canvas.height() / 96.0 + 0.1);
+    const QImage printed = printedPage(Dots, inches, renderDir.path());
+    QVERIFY(!printed.isNull());
+    const QPointF origin(margins.left() * Dots, margins.top() * Dots);
+    const double dotsPerPixel = Dots / 96.0;
+    // The line's top edge and thickness in each column along its middle.
+    int previousTop = -1;
+    int largestStep = 0;
+    int thickest = 0;
+    for (int x = qRound(origin.x() + 20 * dotsPerPixel); x < origin.x() + 70 * dotsPerPixel; ++x) {
+        int top = -1;
+        int thickness = 0;
+        for (int y = qRound(origin.y()); y < qRound(origin.y() + canvas.height() * dotsPerPixel);
+             ++y) {
+            if (!isDark(printed.pixel(x, y)))
+                continue;
+            if (top < 0)
+                top = y;
+            ++thickness;
+        }
+        QVERIFY2(top >= 0, qPrintable(QString("no line in column %1").arg(x)));
+        if (previousTop >= 0)
+            largestStep = qMax(largestStep, qAbs(top - previousTop));
+        previousTop = top;
+        thickest = qMax(thickest, thickness);
+    }
+    qInfo("largest step of the edge: %d dots, thickest column: %d dots", largestStep, thickest);
+    QVERIFY(largestStep <= 2);
+    QVERIFY(thickest <= 9);
+    // Where it is on the page: the canvas's corner at the printable area's.
+    const QPointF start = origin + slant.p1() * dotsPerPixel;
+    QVERIFY(isDark(printed.pixel(qRound(start.x() + 3), qRound(start.y() + 1))));
+}
+
 void TestPrinter::reportsFailureWithoutPrinter() {
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    QVERIFY(!platform::SystemPrinter().printImage(distinctPixelsImage(20, 20), "picture"));
+    QVERIFY(
+        !platform::SystemPrinter().printPage(picturePage(distinctPixelsImage(20, 20)), "picture"));
 }
 
 // A queue that refuses new jobs, or takes them but prints none: the page is
@@ -140,7 +221,8 @@ void TestPrinter::reportsFailureWithoutPrinter() {
 void TestPrinter::reportsFailureOfQueueThatPrintsNothing() {
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString("veltrane-pdf"));
 
-    QVERIFY(!platform::SystemPrinter().printImage(distinctPixelsImage(20, 20), "picture"));
+    QVERIFY(
+        !platform::SystemPrinter().printPage(picturePage(distinctPixelsImage(20, 20)), "picture"));
 
     QCOMPARE(output("lpstat", {"-o"}).trimmed(), QByteArray());
     QTest::qWait(500);

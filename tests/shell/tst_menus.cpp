@@ -65,6 +65,7 @@ class TestMenus : public QObject {
         row("MeFOpen", "開く", "Ctrl+O");
         row("MeFSave", "上書き保存", "Ctrl+S");
         row("MeFSaveas", "名前を付けて保存", "");
+        row("MeFExport", "書き出し", "");
         row("MeFPrint", "印刷", "Ctrl+P");
         row("MeFView", "クリップボードを起動", "Ctrl+K");
         row("MeFEnd", "終了", "Ctrl+Q");
@@ -99,8 +100,9 @@ class TestMenus : public QObject {
         QStringList entries;
         for (QAction* a : s.window.menus.MeFile->actions())
             entries << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(entries, QStringList({"新規作成", "開く", "上書き保存", "名前を付けて保存", "-",
-                                       "印刷", "-", "クリップボードを起動", "-", "終了"}));
+        QCOMPARE(entries,
+                 QStringList({"新規作成", "開く", "上書き保存", "名前を付けて保存", "書き出し", "-",
+                              "印刷", "-", "クリップボードを起動", "-", "終了"}));
     }
 
     void canvasContextMenuEntries() {

@@ -30,6 +30,9 @@ class FilterOnlyDialog : public platform::FileDialog {
     bool showSave() override { return false; }
     QString fileName() const override { return QString(); }
     void setFileName(const QString&) override {}
+    std::optional<SaveChoice> showSaveAs(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 QStringList entries(const QComboBox& box) {

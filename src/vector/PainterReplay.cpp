@@ -1,0 +1,109 @@
+#include "vector/PainterReplay.h"
+
+#include "vector/DeviceGeometry.h"
+#include "vector/Hatches.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+
+namespace vector {
+
+namespace {
+
+class PainterOutput final : public engine::SurfaceOutput {
+  public:
+    PainterOutput(QPainter& painter, QSize canvas) : m_painter(painter), m_canvas(canvas) {}
+
+    QRect background(const QColor& colour, const QImage& picture) override {
+        m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_canvas)), colour);
+        if (!picture.isNull())
+            m_painter.drawImage(QPointF(0, 0), picture);
+        return {};
+    }
+
+    QRect line(QPointF from, QPointF to, int width, const QColor& colour) override {
+        if (!engine::raster::clipSegment(from, to, reachOf(m_canvas, width)))
+            return {};
+        m_painter.setPen(pen(width, colour));
+        m_painter.drawLine(lineEnd(from, width), lineEnd(to, width));
+        return {};
+    }
+
+    QRect chain(const engine::ChainRun& run, const engine::PixelMapping& mapping, int width,
+                const QColor& colour) override {
+        QPainterPath path;
+        clippedPolyline(
+            run.vertices, [&](QPointF p) { return mapping.toPixels(p); }, reachOf(m_canvas, width),
+            [&](QPointF p) { path.moveTo(lineEnd(p, width)); },
+            [&](QPointF p) { path.lineTo(lineEnd(p, width)); });
+        if (path.isEmpty())
+            return {};
+        m_painter.strokePath(path, pen(width, colour));
+        return {};
+    }
+
+    QRect circle(QPointF centre, double radius, int width, const QColor& outline,
+                 const QColor& fillColour, engine::fill::Style fillStyle) override {
+        const double outer = radius + width;
+        const QRectF bounds(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
+        if (!isFinite(centre) || !std::isfinite(radius) ||
+            !bounds.intersects(reachOf(m_canvas, width)))
+            return {};
+        const QPointF c = pixelCentre(centre);
+        QPainterPath disc;
+        disc.addEllipse(c, radius, radius);
+        if (fillStyle == engine::fill::Solid) {
+            m_painter.fillPath(disc, fillColour);
+        } else if (fillStyle != engine::fill::Transparent) {
+            m_painter.save();
+            m_painter.setClipPath(disc, Qt::IntersectClip);
+            const QRectF box = disc.boundingRect() & QRectF(QPointF(0, 0), QSizeF(m_canvas));
+            m_painter.fillPath(hatchArea(fillStyle, box.adjusted(-1, -1, 1, 1)), fillColour);
+            m_painter.restore();
+        }
+        m_painter.strokePath(disc, QPen(outline, width));
+        return {};
+    }
+
+    QRect text(QPointF topLeft, const QString& text, const QFont& font, int escapement,
+               const QColor& colour) override {
+        if (text.isEmpty() || !isFinite(topLeft))
+            return {};
+        const QFontMetricsF metrics(font);
+        m_painter.save();
+        m_painter.translate(topLeft);
+        if (escapement != 0)
+            m_painter.rotate(-escapement / 10.0); // counter-clockwise on screen
+        m_painter.setFont(font);
+        m_painter.setPen(colour);
+        m_painter.drawText(QPointF(0, metrics.ascent()), text);
+        m_painter.restore();
+        return {};
+    }
+
+  private:
+    static QPen pen(int width, const QColor& colour) {
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    }
+
+    QPainter& m_painter;
+    QSize m_canvas;
+};
+
+} // namespace
+
+void paintFigures(const engine::Figures& figures, QPainter& painter, QSize canvasPixels) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The picture as its pixels are, not JPEG-compressed in a PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(canvasPixels)), Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    PainterOutput output(painter, canvasPixels);
+    figures.replay(output);
+    painter.restore();
+}
+
+} // namespace vector
