@@ -2,6 +2,7 @@
 // current units, printing and the line move, the selected font and its lifetime.
 #include "TextFixture.h"
 
+#include <QPainter>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -200,6 +201,54 @@ class TestTextSurface : public QObject {
         t.surface.setTextPosition(QPointF(20, 20));
         t.surface.print("ABC");
         QCOMPARE(t.surface.image(), own.surface.image());
+    }
+
+    // The surface keeps the lines it shaped; what it prints, again and at other
+    // places, is what QPainter::drawText writes in the same font and turn.
+    void printingGivesTheDrawTextPixels_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("escapement");
+        QTest::addColumn<bool>("underline");
+        // clang-format off
+        QTest::newRow("kanji upright")          << "幾何学模様のペイント" << 27 << 0    << false;
+        QTest::newRow("latin kerned tilted")    << "WAV To fi"           << 31 << 300  << false;
+        QTest::newRow("mixed scripts turned")   << "田中ABC مرحبا"        << 19 << -1275 << false;
+        QTest::newRow("one character upright")  << "A"                   << 40 << 900  << false;
+        QTest::newRow("outline-sized glyphs")   << "ABC"                 << 90 << 300  << false;
+        QTest::newRow("underlined")             << "ABC"                 << 27 << 300  << true;
+        QTest::newRow("line feed inside")       << "A\nB"                << 27 << 0    << false;
+        // clang-format on
+    }
+    void printingGivesTheDrawTextPixels() {
+        QFETCH(QString, text);
+        QFETCH(int, height);
+        QFETCH(int, escapement);
+        QFETCH(bool, underline);
+        TextSurface t;
+        t.surface.setBackColor(engine::Color::rgb(255, 255, 255));
+        const engine::FontHandle handle =
+            engine::CreateFontA(height, 0, escapement, escapement, 400, false, underline, false, 1,
+                                0, 0, 0, 0, "IPAPGothic");
+        engine::SelectObject(t.surface, handle);
+        const QFont font = engine::fontRecord(handle)->font;
+        QImage expected(t.surface.pixelSize(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 255));
+        for (const QPointF at : {QPointF(60.25, 90.5), QPointF(101.7, 120.3)}) {
+            t.surface.setTextPosition(at);
+            t.surface.print(text);
+            QTransform placement;
+            placement.translate(at.x(), at.y());
+            placement.rotate(-escapement / 10.0);
+            painter.setTransform(placement);
+            painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
+        }
+        painter.end();
+        QCOMPARE(t.surface.image(), expected);
+        engine::DeleteObject(handle);
     }
 
     void dirtyRectangleHoldsTheInk_data() {

@@ -57,22 +57,31 @@ QRect RasterOutput::text(QPointF topLeft, const QString& text, const QFont& font
                          const QColor& colour) {
     if (text.isEmpty() || m_image.isNull())
         return {};
-    const QFontMetricsF metrics(font);
     QTransform placement;
     placement.translate(topLeft.x(), topLeft.y());
     if (escapement != 0)
         placement.rotate(-escapement / 10.0); // counter-clockwise on screen
-    // Italic and bold glyphs may reach a little beyond the advance.
-    const double lineHeight = metrics.height();
-    const double margin = lineHeight / 2 + 2;
-    const QRectF ink(-margin, -margin, metrics.horizontalAdvance(text) + 2 * margin,
-                     lineHeight + 2 * margin);
     QPainter& p = painter();
     p.setTransform(placement);
-    p.setFont(font);
     p.setPen(colour);
-    p.drawText(QPointF(0, metrics.ascent()), text);
+    double advance = 0;
+    double lineHeight = 0;
+    if (const ShapedLines::Line* line = m_shapedLines.line(text, font)) {
+        for (const QGlyphRun& run : line->runs)
+            p.drawGlyphRun(line->origin, run);
+        advance = line->advance;
+        lineHeight = line->height;
+    } else {
+        const QFontMetricsF metrics(font);
+        p.setFont(font);
+        p.drawText(QPointF(0, metrics.ascent()), text);
+        advance = metrics.horizontalAdvance(text);
+        lineHeight = metrics.height();
+    }
     p.resetTransform();
+    // Italic and bold glyphs may reach a little beyond the advance.
+    const double margin = lineHeight / 2 + 2;
+    const QRectF ink(-margin, -margin, advance + 2 * margin, lineHeight + 2 * margin);
     return placement.mapRect(ink).toAlignedRect();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SurfaceOutput.h"
+#include "engine/raster/ShapedLines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,7 +13,8 @@ namespace engine::raster {
 // polygon or star of tens of thousands of edges has to fit in one frame, which
 // the general-purpose painter cannot do. Text and background pictures go through
 // one painter kept open on the image between reads, so a run of them costs no
-// painter set-up each; whoever reads or replaces the image ends it first.
+// painter set-up each; whoever reads or replaces the image ends it first. Text
+// is drawn as the glyph runs of lines shaped once and kept (ShapedLines).
 class RasterOutput final : public SurfaceOutput {
   public:
     explicit RasterOutput(QImage& image) : m_image(image) {}
@@ -36,6 +38,7 @@ class RasterOutput final : public SurfaceOutput {
 
     QImage& m_image;
     QPainter m_painter;
+    ShapedLines m_shapedLines;
 };
 
 } // namespace engine::raster
