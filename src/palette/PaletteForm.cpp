@@ -4,9 +4,7 @@
 #include "engine/MouseButtons.h"
 #include "engine/Units.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <vector>
 
 namespace palette {
@@ -97,25 +95,6 @@ PaletteForm::PaletteForm(PaletteState& palette, engine::DrawState& drawing, QWid
     setWidget(client);
     Load();
     fitFrame();
-}
-
-bool PaletteForm::focusNextPrevChild(bool next) {
-    QWidget* const edge = next ? static_cast<QWidget*>(VScrollB) : PicPalette[0];
-    QMdiArea* const area = mdiArea();
-    if (!area || QApplication::focusWidget() != edge)
-        return ToolWindow::focusNextPrevChild(next);
-    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
-    const qsizetype self = windows.indexOf(this);
-    for (qsizetype step = 1; step < windows.size(); ++step) {
-        QMdiSubWindow* const neighbour =
-            windows[(self + (next ? step : windows.size() - step)) % windows.size()];
-        if (neighbour->isVisible() && !neighbour->isMinimized()) {
-            // The window takes the reason on to its first (last) control.
-            neighbour->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return ToolWindow::focusNextPrevChild(next);
 }
 
 void PaletteForm::fitFrame() {

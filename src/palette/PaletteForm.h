@@ -50,10 +50,6 @@ class PaletteForm : public toolwindow::ToolWindow {
     void subColorMenuRequested(QPoint screenPos);
 
   protected:
-    // Tab on the last slider, or Shift+Tab on the first swatch, moves on to the
-    // next (previous) shown child window of the workspace, where the toolkit
-    // would keep the focus inside the panel.
-    bool focusNextPrevChild(bool next) override;
     // Fixes the window's size around the laid-out client area; a caption wider
     // than the window is cut, as the window system cuts any title.
     void fitFrame() override;

@@ -33,6 +33,16 @@ class ToolWindow : public QMdiSubWindow {
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab at the window's last control (Shift+Tab at its first) goes on to the
+    // next (previous) visible child window of the workspace, in the order they
+    // were made, instead of circling round inside: the keyboard reaches every
+    // window. Inside the window, Tab moves as usual.
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    // Whether no control after (`next`) or before the focused one takes the
+    // focus by Tab in this window.
+    bool atFocusEdge(bool next) const;
 };
 
 } // namespace toolwindow

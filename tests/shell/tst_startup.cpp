@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ScriptedPrinterFonts)
@@ -105,6 +106,34 @@ class TestStartup : public QObject {
         QCOMPARE(QApplication::focusWidget(), s.brushControl<QWidget>(brushButton(1)));
         s.key(Qt::Key_Space);
         QCOMPARE(s.window.drawState().BrushType, engine::BrushKind::Fan);
+    }
+
+    // From the start-up focus, Tab alone goes through the controls of every
+    // shown child window and comes back to where it started; Shift+Tab too.
+    void tabReachesEveryWindow_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+    void tabReachesEveryWindow() {
+        QFETCH(bool, backwards);
+        ShellFixture s;
+        s.showActive();
+        QWidget* const start = s.brushControl<QWidget>(brushButton(0));
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QSet<QString> windows;
+        for (int press = 0; press < 200; ++press) {
+            s.key(backwards ? Qt::ShiftModifier | Qt::Key_Backtab : QKeyCombination(Qt::Key_Tab));
+            QWidget* const focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            for (QWidget* w = focus; w; w = w->parentWidget())
+                if (qobject_cast<QMdiSubWindow*>(w))
+                    windows.insert(w->objectName());
+            if (focus == start)
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(windows, (QSet<QString>{"PaletteForm", "BrushForm", "CanvasForm"}));
     }
 
     void panelsStandSideBySideAlongTheTop() {
