@@ -30,8 +30,8 @@ test_packages=(
   # the desktop entry, AppStream data and Debian package checks
   desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing, the second compiler, benchmarks (Cairo: a peer the figure benchmarks
-  # time the engine against)
-  clang-14 libclang-rt-14-dev libbenchmark-dev libcairo2-dev
+  # time the engine against; xcb: the start-up benchmark watches the X server)
+  clang-14 libclang-rt-14-dev libbenchmark-dev libcairo2-dev libxcb1-dev
   # the engine and BMP sources compiled for 64-bit ARM, syntax only
   g++-aarch64-linux-gnu
 )

@@ -1,8 +1,9 @@
 #include "platform/PrinterFonts.h"
 
 #include <QFontDatabase>
-#include <QPrinterInfo>
 #include <QSet>
+
+#include <cups/cups.h>
 
 namespace platform {
 
@@ -34,8 +35,12 @@ QStringList familyNames(const QStringList& qtFamilies) {
 }
 
 std::optional<int> SystemPrinterFonts::fontCount() {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    // The destination Print prints on, asked of CUPS alone: the toolkit's printer
+    // list would load its print plugin and ask for every queue at start-up.
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest)
         return std::nullopt;
+    cupsFreeDests(1, dest);
     m_families = familyNames(QFontDatabase::families());
     return int(m_families.size());
 }

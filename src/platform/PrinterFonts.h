@@ -23,9 +23,9 @@ class PrinterFonts {
 // and the name alone finds it. Names that differ only in case are one family.
 QStringList familyNames(const QStringList& qtFamilies);
 
-// The system's default printer. A printer here prints with the installed font
-// families, so those are its fonts (familyNames); without a default printer
-// there are none.
+// The system's default printer, the CUPS destination SystemPrinter prints on. A
+// printer here prints with the installed font families, so those are its fonts
+// (familyNames); without a default printer there are none.
 class SystemPrinterFonts final : public PrinterFonts {
   public:
     std::optional<int> fontCount() override;

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace shell {
 
@@ -19,13 +21,33 @@ bool waylandReachable(const QString& name) {
     return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QLatin1Char('/') + name);
 }
 
+bool allDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The number N of a local display, ":N" or "unix:N", either with a screen ".S"
+// behind it; nullopt for any other display (a host's, a socket path). Read by
+// hand: a regular expression would cost start-up its compiler.
+std::optional<QStringView> localDisplayNumber(QStringView display) {
+    if (display.startsWith(u"unix:"))
+        display = display.sliced(4);
+    if (!display.startsWith(u':'))
+        return std::nullopt;
+    display = display.sliced(1);
+    const qsizetype dot = display.indexOf(u'.');
+    const QStringView number = dot < 0 ? display : display.first(dot);
+    if (!allDigits(number) || (dot >= 0 && !allDigits(display.sliced(dot + 1))))
+        return std::nullopt;
+    return number;
+}
+
 QString x11Problem(const QString& display) {
     if (display.isEmpty())
         return QStringLiteral("no display found (DISPLAY is not set)") + fromDesktop;
     // A local display ":N" has its socket in /tmp/.X11-unix.
-    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
-    const QRegularExpressionMatch m = local.match(display);
-    if (m.hasMatch() && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + m.captured(2)))
+    const std::optional<QStringView> number = localDisplayNumber(display);
+    if (number && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number->toString()))
         return QStringLiteral("cannot reach the display %1").arg(display) + fromDesktop;
     return QString();
 }

@@ -53,7 +53,7 @@ endif()
 # dpkg-shlibdeps found the toolkit's libraries the programs link, and a Japanese
 # gothic font is required beside them: without one every caption is empty boxes.
 run(dpkg-deb -f "${deb}" Depends)
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libcups2)
   if(NOT out MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${out}")
   endif()

@@ -21,6 +21,14 @@ class TestDisplayCheck : public QObject {
         QTest::newRow("nothing") << none << none << none << "no display found";
         QTest::newRow("X11 gone") << none << none << ":9999"
                                   << "cannot reach the display :9999";
+        QTest::newRow("X11 gone, by its socket") << none << none << "unix:9999"
+                                                 << "cannot reach the display unix:9999";
+        QTest::newRow("X11 gone, a screen") << none << none << ":9999.1"
+                                            << "cannot reach the display :9999.1";
+        // Not a local display: the toolkit finds out itself.
+        QTest::newRow("X11 on a host") << none << none << "nohost:9999" << none;
+        QTest::newRow("X11 misspelt") << none << none << ":9999x" << none;
+        QTest::newRow("X11 screen misspelt") << none << none << ":9999." << none;
         QTest::newRow("Wayland gone")
             << none << "gone" << none << "cannot reach the Wayland display gone";
         QTest::newRow("Wayland") << none << "here" << none << none;
