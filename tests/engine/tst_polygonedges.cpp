@@ -46,23 +46,35 @@ class TestPolygonEdges : public QObject {
     // for chains running on and off the surface, in twips; and for chains of many
     // edges crossing each other in a small patch, as a star's do, on the surface
     // or over its corner, where the lines of a chain leave out what the ones
-    // before them inked. The surface draws a run's vertices as they are given.
+    // before them inked; and for stars of many corners, whose edges come back to
+    // the same pixels again and again, either way round, with others between.
+    // The surface draws a run's vertices as they are given.
     void chainMatchesSingleLines_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("seed");
         QTest::addColumn<QRectF>("patch"); // where the chain's points lie
         QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("star"); // the points a star's vertices around the patch's centre
         const QRectF around(-1500, -1500, 6000, 6000), centre(1000, 800, 900, 700),
-            corner(-600, -600, 1000, 1000);
+            corner(-600, -600, 1000, 1000), small(1300, 1000, 500, 500),
+            smallCorner(-250, -250, 500, 500);
         for (int width : {1, 2, 3, 4, 7})
             for (int seed : {1, 2})
-                QTest::addRow("width %d, chain %d", width, seed) << width << seed << around << 80;
+                QTest::addRow("width %d, chain %d", width, seed)
+                    << width << seed << around << 80 << false;
         for (int width : {2, 4, 5, 9, 16, 32})
             for (int seed : {3, 4}) {
                 QTest::addRow("width %d, crossing chain %d", width, seed)
-                    << width << seed << centre << 400;
+                    << width << seed << centre << 400 << false;
                 QTest::addRow("width %d, crossing chain %d over the corner", width, seed)
-                    << width << seed << corner << 400;
+                    << width << seed << corner << 400 << false;
+            }
+        for (int width : {1, 2, 3, 4, 9})
+            for (int seed : {5, 6}) {
+                QTest::addRow("width %d, star %d", width, seed)
+                    << width << seed << small << 2000 << true;
+                QTest::addRow("width %d, star %d over the corner", width, seed)
+                    << width << seed << smallCorner << 2000 << true;
             }
     }
     void chainMatchesSingleLines() {
@@ -70,12 +82,20 @@ class TestPolygonEdges : public QObject {
         QFETCH(int, seed);
         QFETCH(QRectF, patch);
         QFETCH(int, points);
+        QFETCH(bool, star);
         std::mt19937 random{std::uint32_t(seed)};
         std::uniform_real_distribution<float> across(patch.left(), patch.right()),
             down(patch.top(), patch.bottom());
+        // {N/k} with k just below N / 2: every edge nearly a diameter, every second
+        // one nearly the one before it.
+        const int corners = 2 * points + 1 + seed, step = corners / 2;
         std::vector<QPointF> chain;
-        for (int i = 0; i < points; ++i)
-            chain.emplace_back(across(random), down(random));
+        for (int i = 0; i < points; ++i) {
+            const double turn = 2 * M_PI * double(i) * step / corners;
+            chain.push_back(star ? patch.center() +
+                                       patch.width() / 2 * QPointF(std::cos(turn), std::sin(turn))
+                                 : QPointF(across(random), down(random)));
+        }
         const Color ink = Color::rgb(10, 20, 30);
         Surface batch(DrawingSurface::ScaleMode::Twips, width);
         Surface single(DrawingSurface::ScaleMode::Twips, width);

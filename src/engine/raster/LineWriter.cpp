@@ -35,10 +35,13 @@ LineWriter::LineWriter(QImage& image, int width, std::uint32_t ink, bool manyLin
 
 void LineWriter::segment(QPointF a, QPointF b) {
     if (!inBox(a) || !inBox(b)) {
-        if (bothBeyondOneSide(a, b) || !clipSegment(a, b, m_box))
+        if ((beyondSides(a) & beyondSides(b)) != 0 || !clipSegment(a, b, m_box))
             return;
     }
-    const QPoint pa = devicePoint(a), pb = devicePoint(b);
+    line(devicePoint(a), devicePoint(b));
+}
+
+void LineWriter::draw(QPoint pa, QPoint pb) {
     const int reach = m_width / 2 + 1; // what the pen covers beyond the ends, and more
     const QRect bounds(QPoint(std::min(pa.x(), pb.x()) - reach, std::min(pa.y(), pb.y()) - reach),
                        QPoint(std::max(pa.x(), pb.x()) + reach, std::max(pa.y(), pb.y()) + reach));
@@ -58,14 +61,20 @@ void LineWriter::chain(std::span<const QPointF> points, const PixelMapping& mapp
     // The points go to pixels a block at a time, ahead of the lines: conversions
     // that do not wait for each other overlap.
     std::array<QPointF, 256> to;
+    std::array<int, 256> beyond;
     QPointF from = mapping.toPixels(points[0]);
+    int fromBeyond = beyondSides(from);
     for (size_t done = 1; done < points.size();) {
         const size_t n = std::min(to.size(), points.size() - done);
-        for (size_t i = 0; i < n; ++i)
-            to[i] = mapping.toPixels(points[done + i]);
         for (size_t i = 0; i < n; ++i) {
-            segment(from, to[i]);
+            to[i] = mapping.toPixels(points[done + i]);
+            beyond[i] = beyondSides(to[i]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if ((fromBeyond & beyond[i]) == 0)
+                segment(from, to[i]);
             from = to[i];
+            fromBeyond = beyond[i];
         }
         done += n;
     }
