@@ -1,49 +1,84 @@
-// The figures kept beside the pixels: what recording adds to a move of each
-// brush ("move/<brush>" beside "recording/<brush>", the recorder taking the same
-// operation alone), the memory of 1,000 moves of the largest polygon and star,
-// and exporting 100,000 mixed figures to SVG and PDF.
+// The figures kept beside the pixels: a move of each brush with the figures kept
+// beside the same move without them, timed in turns; the memory of 1,000 moves
+// of the largest polygon and star; and exporting 100,000 mixed figures to SVG
+// and PDF.
 #include "FieldHost.h"
-#include "QtBenchmarkMain.h"
-#include "engine/Figures.h"
+#include "Interleaved.h"
+#include "engine/FontNames.h"
 #include "engine/StrokeCycle.h"
 #include "vector/PdfWriter.h"
 #include "vector/SvgWriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The benchmarks' way to a surface that keeps no figures.
+struct FigureRecordingSwitch {
+    static void set(DrawingSurface& surface, bool on) { surface.m_recordsFigures = on; }
+};
+
+} // namespace engine
 
 namespace {
 
+using bench::Contest;
+using bench::Role;
+using bench::Side;
 using engine::BrushKind;
 using engine::Field;
+using Fields = QHash<Field, QString>;
 
 constexpr float TwipsPerPixel = 15.0f;
-constexpr int Side = 600;
+constexpr int CanvasSide = 600;
 
+// A stroke pressed at the canvas's centre; every move goes to the same place,
+// so every move draws the same figure: the fan's a line from the centre, every
+// other brush's at the centre. The text brush prints on a press, so its moves
+// are clicks at the centre.
 struct Stroke {
     engine::DrawState state;
     FieldHost host;
     engine::ClockSeededRandom random{1};
     engine::DrawingSurface surface{TwipsPerPixel};
     engine::StrokeCycle strokes{state, random, host};
-    float centre = Side * TwipsPerPixel / 2;
+    float centre = CanvasSide * TwipsPerPixel / 2;
+    float reach = 0;
+    std::size_t moves = 0;
 
-    Stroke(BrushKind brush, QHash<Field, QString> fields) {
+    Stroke(BrushKind brush, Fields fields, bool recording = true) {
+        engine::FigureRecordingSwitch::set(surface, recording);
         host.fields = std::move(fields);
         state.BrushType = brush;
-        surface.setPixelSize(QSize(Side, Side));
+        reach = brush == BrushKind::Fan ? CanvasSide * TwipsPerPixel / 4 : 0;
+        surface.setPixelSize(QSize(CanvasSide, CanvasSide));
         surface.setBackColor(engine::Color::rgb(255, 255, 255));
         surface.setScaleMode(engine::DrawingSurface::ScaleMode::Twips);
         strokes.mouseDown(engine::LeftButton, surface, centre, centre);
     }
     void move() {
-        strokes.mouseMove(surface, centre, centre);
-        benchmark::DoNotOptimize(surface.takeDirty());
+        if (state.BrushType == BrushKind::Text) {
+            strokes.mouseUp(engine::LeftButton);
+            strokes.mouseDown(engine::LeftButton, surface, centre, centre);
+        } else {
+            strokes.mouseMove(surface, centre + reach, centre + reach / 2);
+        }
+        bench::keep(surface.takeDirty());
+        if (++moves % 100000 == 0) // the figures of one background, bounded
+            surface.setBackColor(engine::Color::rgb(255, 255, 255));
     }
 };
 
-QHash<Field, QString> fieldsOf(BrushKind brush) {
+Fields fieldsOf(BrushKind brush) {
     switch (brush) {
+    case BrushKind::Fan:
+        return {{Field::F0L1, "1500"}, {Field::F0A1, "30"}};
     case BrushKind::Circle:
         return {{Field::F2R1, "900"}, {Field::F2R2, "0"}};
     case BrushKind::Polygon:
@@ -55,66 +90,63 @@ QHash<Field, QString> fieldsOf(BrushKind brush) {
     case BrushKind::Star:
         return {{Field::F4N, "5"},  {Field::F4L1, "2000"}, {Field::F4L2, "0"},
                 {Field::F4A1, "0"}, {Field::F4A2, "0"},    {Field::CmbF4S, "2"}};
+    case BrushKind::Text:
+        return {{Field::Text17, "Veltrane"},
+                {Field::Text18, "14"},
+                {Field::Combo4, engine::FallbackFontNames[0].toString()},
+                {Field::Text19, "30"}};
     default:
         return {{Field::F0L1, "1500"}, {Field::F0L2, "0"}, {Field::F0A1, "30"}, {Field::F0A2, "0"}};
     }
 }
 
-void move(benchmark::State& state, BrushKind brush) {
-    Stroke stroke(brush, fieldsOf(brush));
-    std::size_t moves = 0;
-    for (auto _ : state) {
-        stroke.move();
-        if (++moves % 100000 == 0) // the figures of one background, bounded
-            stroke.surface.setBackColor(engine::Color::rgb(255, 255, 255));
-    }
+// Moves of `brush`, the figures kept or not; the picture is one move's.
+Side movesOf(BrushKind brush, bool recording) {
+    auto stroke = std::make_shared<Stroke>(brush, fieldsOf(brush), recording);
+    return {recording ? "figures kept" : "no figures",
+            bench::repeated([stroke] { stroke->move(); }), [=] {
+                Stroke fresh(brush, fieldsOf(brush), recording);
+                fresh.move();
+                return fresh.surface.image();
+            }};
 }
 
-// The recorder taking what one move of `brush` hands the surface.
-void recording(benchmark::State& state, BrushKind brush) {
-    engine::Figures figures;
-    engine::FigureRecorder recorder(figures);
-    const QColor ink(20, 40, 200), fill(250, 200, 10);
-    const engine::FigureChain chain{QPointF(4500, 4500), 600, 0, -0.5, 0, 12, 1};
-    const QPointF vertices[2] = {QPointF(4500, 4500), QPointF(5100, 4500)};
-    std::size_t moves = 0;
-    for (auto _ : state) {
-        switch (brush) {
-        case BrushKind::Circle:
-            recorder.circle(QPointF(300, 300), 60, 1, ink, fill, engine::fill::Solid);
-            break;
-        case BrushKind::Polygon:
-        case BrushKind::Star:
-            recorder.chain({chain, vertices}, engine::PixelMapping{}, 1, ink);
-            break;
-        default:
-            recorder.line(QPointF(250, 270), QPointF(350, 330), 1, ink);
-        }
-        if (++moves % 100000 == 0)
-            recorder.background(Qt::white, QImage());
-    }
+void recordingCost(bench::Interleaved& runner) {
+    runner.table("A move with the figures kept against the same move without them", "kept");
+    const std::pair<const char*, BrushKind> brushes[] = {
+        {"line", BrushKind::Line},       {"fan", BrushKind::Fan},   {"circle", BrushKind::Circle},
+        {"polygon", BrushKind::Polygon}, {"star", BrushKind::Star}, {"text", BrushKind::Text}};
+    for (const auto& [name, brush] : brushes)
+        runner.row(std::string("move/") + name, [brush] {
+            return Contest{movesOf(brush, true), {{"without", Role::Floor, movesOf(brush, false)}}};
+        });
 }
 
 // 1,000 moves with a figure of 32767 corners: the bytes the figures hold.
-void largestFigures(benchmark::State& state, BrushKind brush) {
-    for (auto _ : state) {
-        Stroke stroke(brush, brush == BrushKind::Star
-                                 ? QHash<Field, QString>{{Field::F4N, "32767"},
-                                                         {Field::F4L1, "30"},
-                                                         {Field::F4L2, "0"},
-                                                         {Field::F4A1, "0"},
-                                                         {Field::F4A2, "0"},
-                                                         {Field::CmbF4S, "16383"}}
-                                 : QHash<Field, QString>{{Field::F3N, "32767"},
-                                                         {Field::F3L1, "1"},
-                                                         {Field::F3L2, "0"},
-                                                         {Field::F3A1, "0"},
-                                                         {Field::F3A2, "0"}});
+void largestFigures() {
+    std::printf("\nThe memory of 1,000 moves with a figure of 32767 corners\n\n"
+                "| figure | bytes the figures took |\n|---|---|\n");
+    const std::pair<const char*, Fields> figures[] = {{"32767-gon",
+                                                       {{Field::F3N, "32767"},
+                                                        {Field::F3L1, "1"},
+                                                        {Field::F3L2, "0"},
+                                                        {Field::F3A1, "0"},
+                                                        {Field::F3A2, "0"}}},
+                                                      {"{32767/16383} star",
+                                                       {{Field::F4N, "32767"},
+                                                        {Field::F4L1, "30"},
+                                                        {Field::F4L2, "0"},
+                                                        {Field::F4A1, "0"},
+                                                        {Field::F4A2, "0"},
+                                                        {Field::CmbF4S, "16383"}}}};
+    for (const auto& [name, fields] : figures) {
+        Stroke stroke(fields.contains(Field::F4N) ? BrushKind::Star : BrushKind::Polygon, fields);
         const std::size_t before = stroke.surface.figures().bytes();
         for (int i = 0; i < 1000; ++i)
             stroke.move();
-        state.counters["bytes"] = double(stroke.surface.figures().bytes() - before);
+        std::printf("| %s | %zu |\n", name, stroke.surface.figures().bytes() - before);
     }
+    std::fflush(stdout);
 }
 
 // 100,000 figures: lines, circles of every fill style, polygons and texts.
@@ -124,7 +156,7 @@ engine::Figures mixedFigures() {
     QFont font;
     font.setPixelSize(14);
     for (int i = 0; i < 100000; ++i) {
-        const QPointF at((i * 37) % Side, (i * 91) % Side);
+        const QPointF at((i * 37) % CanvasSide, (i * 91) % CanvasSide);
         const QColor colour = QColor::fromHsv(i % 360, 200, 200);
         switch (i % 4) {
         case 0:
@@ -148,47 +180,65 @@ engine::Figures mixedFigures() {
     return figures;
 }
 
-void exportSvg(benchmark::State& state) {
+// Each export `Runs` times, the two in turns: the median, lowest and highest.
+void exports() {
+    constexpr int Runs = 5;
     const engine::Figures figures = mixedFigures();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vector::svgOf(figures, QSize(Side, Side)));
+    const QSize canvas(CanvasSide, CanvasSide);
+    const std::pair<const char*, std::function<void()>> formats[] = {
+        {"svg", [&] { bench::keep(vector::svgOf(figures, canvas)); }},
+        {"pdf",
+         [&] {
+             QByteArray pdf;
+             QBuffer buffer(&pdf);
+             buffer.open(QIODevice::WriteOnly);
+             bench::keep(vector::writePdf(figures, canvas, buffer));
+         }},
+    };
+    std::vector<std::vector<double>> seconds(std::size(formats));
+    for (auto& [name, run] : formats)
+        run(); // warm
+    for (int r = 0; r < Runs; ++r) {
+        for (std::size_t f = 0; f < std::size(formats); ++f) {
+            QElapsedTimer timer;
+            timer.start();
+            formats[f].second();
+            seconds[f].push_back(double(timer.nsecsElapsed()) / 1e9);
+        }
+    }
+    std::printf("\nExporting 100,000 mixed figures (%d runs in turns)\n\n"
+                "| format | median | lowest-highest |\n|---|---|---|\n",
+                Runs);
+    for (std::size_t f = 0; f < std::size(formats); ++f) {
+        std::vector<double>& s = seconds[f];
+        std::sort(s.begin(), s.end());
+        std::printf("| %s | %.3f s | %.3f-%.3f s |\n", formats[f].first, s[s.size() / 2], s.front(),
+                    s.back());
+    }
+    std::fflush(stdout);
 }
 
-void exportPdf(benchmark::State& state) {
-    const engine::Figures figures = mixedFigures();
-    for (auto _ : state) {
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(vector::writePdf(figures, QSize(Side, Side), buffer));
+// Whether --only, if given, names `section`, as it names the rows it runs.
+bool wanted(int argc, char** argv, const std::string& section) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--only=", 0) == 0)
+            return section.find(arg.substr(7)) != std::string::npos;
     }
-}
-
-void registerAll() {
-    const std::pair<const char*, BrushKind> brushes[] = {{"line", BrushKind::Line},
-                                                         {"circle", BrushKind::Circle},
-                                                         {"polygon", BrushKind::Polygon},
-                                                         {"star", BrushKind::Star}};
-    for (const auto& [name, brush] : brushes) {
-        benchmark::RegisterBenchmark((std::string("move/") + name).c_str(), move, brush);
-        benchmark::RegisterBenchmark((std::string("recording/") + name).c_str(), recording, brush);
-    }
-    benchmark::RegisterBenchmark("memory/1000 moves of the 32767-gon", largestFigures,
-                                 BrushKind::Polygon)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("memory/1000 moves of the {32767/16383} star", largestFigures,
-                                 BrushKind::Star)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("export/svg 100000 figures", exportSvg)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("export/pdf 100000 figures", exportPdf)
-        ->Unit(benchmark::kMillisecond);
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarksInQt<QGuiApplication>(argc, argv, registerAll);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    engine::installFallbackFontSubstitutions();
+    bench::Interleaved runner(argc, argv);
+    recordingCost(runner);
+    if (wanted(argc, argv, "memory"))
+        largestFigures();
+    if (wanted(argc, argv, "export"))
+        exports();
+    return 0;
 }

@@ -16,15 +16,27 @@ void DrawingSurface::setPixelSize(QSize size) {
     if (size == m_image.size())
         return;
     endPainting();
+    const QColor colour = m_backColor.resolve();
+    // The figures start again from what the resized image shows. Where only
+    // their background, with all of its picture, was on the old image, that is
+    // still it; else the kept pixels become the picture, since the figures drawn
+    // so far may reach past the old edges, where the image has none of them.
+    const bool kept = !m_image.isNull();
+    const auto& background = m_figures.background();
+    const bool backgroundAlone =
+        background && m_figures.count() == 1 &&
+        (background->picture.isNull() || m_image.rect().contains(background->picture.rect()));
+    const QImage under = backgroundAlone ? background->picture : QImage();
     QImage grown(size, QImage::Format_RGB32);
     if (!grown.isNull()) {
-        grown.fill(m_backColor.resolve());
-        if (!m_image.isNull()) {
+        grown.fill(colour);
+        if (kept) {
             QPainter p(&grown);
             p.drawImage(0, 0, m_image);
         }
     }
     m_image = grown;
+    m_figures.restart({colour, !kept || backgroundAlone ? under : m_image});
     markDirty(QRect(QPoint(0, 0), size));
 }
 

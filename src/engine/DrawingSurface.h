@@ -141,7 +141,8 @@ class DrawingSurface {
     void endPainting();
 
     // The figures the persistent image took since the background was last set:
-    // setBackColor and setPicture start them again from the new background.
+    // setBackColor and setPicture start them again from the new background, and
+    // setPixelSize from the resized image as the background picture.
     const Figures& figures() const { return m_figures; }
     // Puts back figures kept beside an image that is put back (an undo restore).
     void setFigures(Figures figures) { m_figures = std::move(figures); }
@@ -155,7 +156,8 @@ class DrawingSurface {
     // figures and the observer, and marks what the raster drew as dirty.
     template <typename Operation> void draw(Operation&& operation) {
         markDirty(operation(static_cast<SurfaceOutput&>(m_raster)));
-        operation(static_cast<SurfaceOutput&>(m_recorder));
+        if (m_recordsFigures) [[likely]]
+            operation(static_cast<SurfaceOutput&>(m_recorder));
         if (m_observer)
             operation(*m_observer);
     }
@@ -177,6 +179,9 @@ class DrawingSurface {
     raster::RasterOutput m_raster{m_image};
     Figures m_figures;
     FigureRecorder m_recorder{m_figures};
+    // Off only where a benchmark times a move without the figures.
+    friend struct FigureRecordingSwitch;
+    bool m_recordsFigures = true;
     SurfaceOutput* m_observer = nullptr;
     QRect m_dirty;
 

@@ -2,7 +2,8 @@
 
 #include "engine/SinglePrecision.h"
 
-#include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -17,84 +18,140 @@ void runVertices(const FigureChain& chain, std::vector<QPointF>& vertices) {
               [&](double, double x, double y) { vertices.push_back(singlePrecision(x, y)); });
 }
 
-std::size_t payloadBytes(const Figures::Figure& figure) {
-    if (const auto* text = std::get_if<Figures::Text>(&figure))
-        return std::size_t(text->text.capacity()) * sizeof(QChar);
-    return 0;
+} // namespace
+
+std::size_t Figures::recordBytes(Kind kind) {
+    switch (kind) {
+    case Kind::Line:
+        return RecordBytes<LineData>;
+    case Kind::Chain:
+        return RecordBytes<ChainData>;
+    case Kind::Circle:
+        return RecordBytes<CircleData>;
+    case Kind::Text:
+        break;
+    }
+    return RecordBytes<TextData>;
+}
+
+namespace {
+
+// Calls visit(kind, data) for each record in the first `held` bytes of `bytes`.
+template <typename Kind, typename Size, typename Visit>
+void walkRecords(const std::byte* bytes, std::size_t held, Size&& recordBytes, Visit&& visit) {
+    for (std::size_t at = 0; at < held;) {
+        Kind kind;
+        std::memcpy(&kind, bytes + at, sizeof kind);
+        visit(kind, bytes + at + sizeof kind);
+        at += recordBytes(kind);
+    }
+}
+
+template <typename Data> Data dataAt(const std::byte* at) {
+    Data data;
+    std::memcpy(&data, at, sizeof data);
+    return data;
 }
 
 } // namespace
 
+std::size_t Figures::textsIn(const Block& block, std::size_t held) {
+    std::size_t texts = 0;
+    walkRecords<Kind>(block.bytes.get(), held, recordBytes,
+                      [&](Kind kind, const std::byte*) { texts += kind == Kind::Text; });
+    return texts;
+}
+
 std::size_t Figures::bytes() const {
     std::size_t total = 0;
-    std::size_t held = m_count;
+    std::size_t held = m_held;
     for (const Block* block = m_last.get(); block; block = block->previous.get()) {
-        total += sizeof(Block) + block->records.capacity() * sizeof(Figure);
-        const std::size_t here = std::min(held - block->before, block->records.size());
-        for (std::size_t i = 0; i < here; ++i)
-            total += payloadBytes(block->records[i]);
-        held = block->before;
+        total += sizeof(Block) + BlockBytes + block->texts.capacity() * sizeof(Text);
+        for (std::size_t i = 0, n = textsIn(*block, held); i < n; ++i)
+            total += std::size_t(block->texts[i].text.capacity()) * sizeof(QChar);
+        held = block->previousHeld;
     }
     return total;
 }
 
 void Figures::replay(SurfaceOutput& out) const {
-    std::vector<const Block*> blocks;
-    for (const Block* block = m_last.get(); block; block = block->previous.get())
-        blocks.push_back(block);
+    if (m_background)
+        out.background(m_background->colour, m_background->picture);
+    std::vector<std::pair<const Block*, std::size_t>> blocks;
+    std::size_t held = m_held;
+    for (const Block* block = m_last.get(); block; block = block->previous.get()) {
+        blocks.emplace_back(block, held);
+        held = block->previousHeld;
+    }
     std::vector<QPointF> vertices;
     for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
-        const Block& block = **b;
-        const std::size_t here = std::min(m_count - block.before, block.records.size());
-        for (std::size_t i = 0; i < here; ++i) {
-            std::visit(
-                [&](const auto& f) {
-                    using F = std::decay_t<decltype(f)>;
-                    if constexpr (std::is_same_v<F, Background>) {
-                        out.background(f.colour, f.picture);
-                    } else if constexpr (std::is_same_v<F, Line>) {
-                        out.line(f.from, f.to, f.width, f.colour);
-                    } else if constexpr (std::is_same_v<F, Chain>) {
-                        runVertices(f.chain, vertices);
-                        out.chain({f.chain, vertices}, f.mapping, f.width, f.colour);
-                    } else if constexpr (std::is_same_v<F, Circle>) {
-                        out.circle(f.centre, f.radius, f.width, f.outline, f.fillColour,
-                                   f.fillStyle);
-                    } else {
-                        out.text(f.topLeft, f.text, f.font, f.escapement, f.colour);
-                    }
-                },
-                block.records[i]);
-        }
+        const Block& block = *b->first;
+        walkRecords<Kind>(
+            block.bytes.get(), b->second, recordBytes, [&](Kind kind, const std::byte* at) {
+                switch (kind) {
+                case Kind::Line: {
+                    const auto l = dataAt<LineData>(at);
+                    out.line(l.from, l.to, l.width, QColor::fromRgba(l.colour));
+                    break;
+                }
+                case Kind::Chain: {
+                    const auto c = dataAt<ChainData>(at);
+                    runVertices(c.chain, vertices);
+                    out.chain({c.chain, vertices}, c.mapping, c.width, QColor::fromRgba(c.colour));
+                    break;
+                }
+                case Kind::Circle: {
+                    const auto c = dataAt<CircleData>(at);
+                    out.circle(c.centre, c.radius, c.width, QColor::fromRgba(c.outline),
+                               QColor::fromRgba(c.fillColour), c.fillStyle);
+                    break;
+                }
+                case Kind::Text: {
+                    const Text& t = block.texts[dataAt<TextData>(at).index];
+                    out.text(t.topLeft, t.text, t.font, t.escapement, t.colour);
+                    break;
+                }
+                }
+            });
     }
 }
 
 void Figures::restart(Background background) {
+    m_background = std::move(background);
     m_last.reset();
-    m_count = 0;
-    append(std::move(background));
+    m_held = 0;
+    m_records = 0;
 }
 
-void Figures::append(Figure figure) {
-    const std::size_t held = m_last ? m_count - m_last->before : 0;
-    if (!m_last || held == BlockCapacity || held != m_last->records.size()) {
-        auto block = std::make_shared<Block>();
-        block->records.reserve(BlockCapacity);
-        if (m_last && held < BlockCapacity) {
-            // Figures that share this block went on past what these hold: these
-            // go on in a block of their own, from a copy of what they hold of it.
-            block->previous = m_last->previous;
-            block->before = m_last->before;
-            block->records.assign(m_last->records.begin(),
-                                  m_last->records.begin() + std::ptrdiff_t(held));
-        } else {
-            block->previous = m_last;
-            block->before = m_count;
-        }
-        m_last = std::move(block);
+void Figures::append(Text text) {
+    constexpr std::size_t Bytes = RecordBytes<TextData>;
+    if (!lastBlockTakes(Bytes))
+        startBlock(Bytes);
+    const std::uint64_t index = m_last->texts.size();
+    m_last->texts.push_back(std::move(text));
+    appendRecord(Kind::Text, TextData{index});
+}
+
+void Figures::startBlock(std::size_t bytes) {
+    if (m_last && m_held != m_last->used) {
+        // Figures that share the last block went on past what these hold:
+        // these go on in a copy of what they hold of it.
+        auto copy = std::make_shared<Block>();
+        copy->previous = m_last->previous;
+        copy->previousHeld = m_last->previousHeld;
+        std::memcpy(copy->bytes.get(), m_last->bytes.get(), m_held);
+        copy->used = m_held;
+        const auto texts = std::ptrdiff_t(textsIn(*m_last, m_held));
+        copy->texts.assign(m_last->texts.begin(), m_last->texts.begin() + texts);
+        m_last = std::move(copy);
     }
-    m_last->records.push_back(std::move(figure));
-    ++m_count;
+    if (!m_last || BlockBytes - m_held < bytes) {
+        auto block = std::make_shared<Block>();
+        block->previous = std::move(m_last);
+        block->previousHeld = m_held;
+        m_last = std::move(block);
+        m_held = 0;
+    }
 }
 
 QRect FigureRecorder::background(const QColor& colour, const QImage& picture) {

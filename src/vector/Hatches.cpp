@@ -35,11 +35,11 @@ void addDiagonals(QPainterPath& area, const QRectF& box, bool down) {
     for (double c = firstBelow(from, 0); c <= from + box.width() + reach + 1; c += Spacing) {
         const double xTop = down ? c + top : c - top;
         const double xBottom = down ? c + bottom : c - bottom;
-        QPolygonF band;
-        band << QPointF(xTop - 0.5, top) << QPointF(xTop + 0.5, top)
-             << QPointF(xBottom + 0.5, bottom) << QPointF(xBottom - 0.5, bottom);
-        area.addPolygon(band);
-        area.closeSubpath();
+        // Left open: a fill closes it, with one corner less to write.
+        area.moveTo(xTop - 0.5, top);
+        area.lineTo(xTop + 0.5, top);
+        area.lineTo(xBottom + 0.5, bottom);
+        area.lineTo(xBottom - 0.5, bottom);
     }
 }
 

@@ -53,16 +53,23 @@ class PainterOutput final : public engine::SurfaceOutput {
         const QPointF c = pixelCentre(centre);
         QPainterPath disc;
         disc.addEllipse(c, radius, radius);
+        const QPen edge(outline, width);
         if (fillStyle == engine::fill::Solid) {
-            m_painter.fillPath(disc, fillColour);
-        } else if (fillStyle != engine::fill::Transparent) {
+            // Filled, then outlined: one path for both.
+            m_painter.setPen(edge);
+            m_painter.setBrush(fillColour);
+            m_painter.drawPath(disc);
+            m_painter.setBrush(Qt::NoBrush);
+            return {};
+        }
+        if (fillStyle != engine::fill::Transparent) {
             m_painter.save();
             m_painter.setClipPath(disc, Qt::IntersectClip);
             const QRectF box = disc.boundingRect() & QRectF(QPointF(0, 0), QSizeF(m_canvas));
             m_painter.fillPath(hatchArea(fillStyle, box.adjusted(-1, -1, 1, 1)), fillColour);
             m_painter.restore();
         }
-        m_painter.strokePath(disc, QPen(outline, width));
+        m_painter.strokePath(disc, edge);
         return {};
     }
 
@@ -71,14 +78,16 @@ class PainterOutput final : public engine::SurfaceOutput {
         if (text.isEmpty() || !isFinite(topLeft))
             return {};
         const QFontMetricsF metrics(font);
-        m_painter.save();
-        m_painter.translate(topLeft);
+        const QTransform canvas = m_painter.worldTransform();
+        QTransform placed = canvas;
+        placed.translate(topLeft.x(), topLeft.y());
         if (escapement != 0)
-            m_painter.rotate(-escapement / 10.0); // counter-clockwise on screen
+            placed.rotate(-escapement / 10.0); // counter-clockwise on screen
+        m_painter.setWorldTransform(placed);
         m_painter.setFont(font);
         m_painter.setPen(colour);
         m_painter.drawText(QPointF(0, metrics.ascent()), text);
-        m_painter.restore();
+        m_painter.setWorldTransform(canvas);
         return {};
     }
 
@@ -93,13 +102,15 @@ class PainterOutput final : public engine::SurfaceOutput {
 
 } // namespace
 
-void paintFigures(const engine::Figures& figures, QPainter& painter, QSize canvasPixels) {
+void paintFigures(const engine::Figures& figures, QPainter& painter, QSize canvasPixels,
+                  CanvasClip clip) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The picture as its pixels are, not JPEG-compressed in a PDF.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(canvasPixels)), Qt::IntersectClip);
+    if (clip == CanvasClip::ByPainter)
+        painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(canvasPixels)), Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
     PainterOutput output(painter, canvasPixels);
     figures.replay(output);

@@ -57,7 +57,7 @@ bool writePdf(const engine::Figures& figures, QSize canvasPixels, QIODevice& dev
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
-        paintFigures(figures, painter, canvasPixels);
+        paintFigures(figures, painter, canvasPixels, CanvasClip::ByDevice);
         if (!painter.end())
             return false;
     }

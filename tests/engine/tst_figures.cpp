@@ -104,6 +104,39 @@ class TestFigures : public QObject {
         QCOMPARE(replayed(canvas.surface.figures(), canvas.image().size()), canvas.image());
     }
 
+    // A new size makes a new image, which keeps the old one's pixels at its top
+    // left: the figures start again from it, since those drawn so far reach past
+    // the old right edge (the last line) where the grown image has none of them.
+    void resizingStartsTheFiguresAgainFromTheImage_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("drawn, grown") << false << true << QSize(220, 150);
+        QTest::newRow("drawn, shrunk") << false << true << QSize(100, 70);
+        QTest::newRow("picture drawn on, grown") << true << true << QSize(220, 150);
+        QTest::newRow("picture alone, grown") << true << false << QSize(220, 150);
+        QTest::newRow("picture alone, cut and grown again") << true << false << QSize(60, 40);
+        QTest::newRow("background alone, grown") << false << false << QSize(220, 150);
+    }
+    void resizingStartsTheFiguresAgainFromTheImage() {
+        QFETCH(bool, picture);
+        QFETCH(bool, drawn);
+        QFETCH(QSize, size);
+        SceneCanvas canvas;
+        if (picture)
+            canvas.picture();
+        if (drawn)
+            canvas.lines(1, "0");
+        canvas.surface.setPixelSize(size);
+        if (size.width() < 160) // back to beyond the first size: the cut part stays cut
+            canvas.surface.setPixelSize(QSize(220, 150));
+        QCOMPARE(kinds(canvas.surface.figures()), QString("B"));
+        QCOMPARE(replayed(canvas.surface.figures(), canvas.image().size()), canvas.image());
+        canvas.circles(1, 2);
+        QCOMPARE(kinds(canvas.surface.figures()), QString("BOO"));
+        QCOMPARE(replayed(canvas.surface.figures(), canvas.image().size()), canvas.image());
+    }
+
     // An undo snapshot keeps the figures of its image while drawing goes on, and
     // after they are put back, drawing goes on from them and leaves the later
     // copy as it was.
