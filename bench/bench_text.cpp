@@ -1,8 +1,9 @@
 // Cost of one text-brush press with its release for a 22-character line: the very
 // first press of the run, which loads the font; then presses with the font
 // loaded, beside QPainter and Cairo writing the same line in the same font, size,
-// turn and aliasing (neither side takes an undo snapshot); and the process memory
-// across 10 000 presses, which shows any font left behind.
+// turn and aliasing (neither side takes an undo snapshot), the same line at every
+// press or a new line at each; and the process memory across 10 000 presses,
+// which shows any font left behind.
 #include "FieldHost.h"
 #include "Interleaved.h"
 #include "PeerCanvas.h"
@@ -38,11 +39,38 @@ class ZeroRandom final : public engine::RandomSource {
     float next() override { return 0; }
 };
 
-// A press: the font, the tilt and whether the text runs downwards.
+// What each press writes: the one line again and again; a new line at each
+// press, the line's last four characters the press's number, so that its script
+// runs but the last were written before; or a new line of one script, all of it
+// new. A number repeats after 10 000 presses.
+enum class Novelty { None, Ending, Whole };
+
+// A press: the font, the tilt, whether the text runs downwards and how new the
+// text of each press is.
 struct Press {
     const char* font;
     const char* tilt;
     bool vertical;
+    Novelty newText = Novelty::None;
+};
+
+// The texts of the presses in turn.
+class Texts {
+  public:
+    explicit Texts(Novelty novelty) : m_novelty(novelty) {}
+    QString next() {
+        if (m_novelty == Novelty::None)
+            return Text;
+        m_step = (m_step + 1) % 10000;
+        const QString number = QString::number(m_step).rightJustified(4, u'0');
+        if (m_novelty == Novelty::Whole)
+            return QStringLiteral("Geometric pattern ") + number; // 22 characters
+        return Text.left(Text.size() - 4) + number;
+    }
+
+  private:
+    Novelty m_novelty;
+    int m_step = 0;
 };
 
 // The next of a few places on the canvas, in turn.
@@ -65,8 +93,9 @@ struct TextRig {
     engine::StrokeCycle strokes{state, random, host};
     engine::DrawingSurface surface{15.0};
     Places places;
+    Texts texts;
 
-    explicit TextRig(const Press& press) {
+    explicit TextRig(const Press& press) : texts(press.newText) {
         host.fields = {
             {Field::Text17, Text},
             {Field::Text18, "20"},
@@ -84,6 +113,7 @@ struct TextRig {
     }
     void click() {
         const QPointF at = places.next();
+        host.fields[Field::Text17] = texts.next();
         strokes.mouseDown(engine::LeftButton, surface, float(at.x()), float(at.y()));
         strokes.mouseUp(engine::LeftButton);
         bench::keep(surface.takeDirty());
@@ -101,9 +131,9 @@ struct TextRig {
 // How the peers write the press's text: the press's font, which the peers keep
 // between presses; at each place, the line (or one character a line) with its
 // top left there, turned counter-clockwise by the font's escapement about each
-// top left. The surface writes with QPainter in QPainter's own coordinates, so
-// the peers set their whole transform themselves, without the canvases'
-// half-pixel move.
+// top left. A new text is cut into its pieces at its press. The surface writes with QPainter in
+// QPainter's own coordinates, so the peers set their whole transform themselves, without the
+// canvases' half-pixel move.
 struct Writing {
     // A line, or one character, and its top left from the press's place.
     struct Piece {
@@ -114,31 +144,58 @@ struct Writing {
     QFont font;
     double degrees;
     double ascent;
-    std::vector<Piece> pieces;
+    double lineHeight;
+    bool vertical;
+    Novelty newText;
 
-    Writing(const engine::FontRecord& record, bool vertical)
-        : font(record.font), degrees(record.escapement / 10.0) {
+    Writing(const engine::FontRecord& record, const Press& press)
+        : font(record.font), degrees(record.escapement / 10.0), vertical(press.vertical),
+          newText(press.newText) {
         const QFontMetricsF metrics(font);
         ascent = metrics.ascent();
-        if (!vertical)
-            pieces.push_back({Text, Text.toUtf8(), QPointF()});
-        for (qsizetype i = 0; vertical && i < Text.size(); ++i)
-            pieces.push_back({QString(Text[i]), QString(Text[i]).toUtf8(),
-                              QPointF(0, double(i) * metrics.height())});
+        lineHeight = metrics.height();
     }
+    std::vector<Piece> piecesOf(const QString& text) const {
+        std::vector<Piece> pieces;
+        if (!vertical)
+            pieces.push_back({text, text.toUtf8(), QPointF()});
+        for (qsizetype i = 0; vertical && i < text.size(); ++i)
+            pieces.push_back(
+                {QString(text[i]), QString(text[i]).toUtf8(), QPointF(0, double(i) * lineHeight)});
+        return pieces;
+    }
+};
+
+// The pieces of the peers' presses in turn: those of the one line, cut once, or
+// those of each new text.
+class PeerPieces {
+  public:
+    explicit PeerPieces(const Writing& writing)
+        : m_writing(writing), m_texts(writing.newText), m_pieces(writing.piecesOf(Text)) {}
+    const std::vector<Writing::Piece>& next() {
+        if (m_writing.newText != Novelty::None)
+            m_pieces = m_writing.piecesOf(m_texts.next());
+        return m_pieces;
+    }
+
+  private:
+    const Writing& m_writing;
+    Texts m_texts;
+    std::vector<Writing::Piece> m_pieces;
 };
 
 struct PainterText {
     Writing writing;
     bench::PainterCanvas canvas{QSize(CanvasSide, CanvasSide)};
     Places places;
+    PeerPieces pieces{writing};
     explicit PainterText(const Writing& writing) : writing(writing) {
         canvas.painter.setFont(writing.font);
         canvas.painter.setPen(Ink);
     }
     void press() {
         const QPointF at = places.next();
-        for (const Writing::Piece& piece : writing.pieces) {
+        for (const Writing::Piece& piece : pieces.next()) {
             const QPointF topLeft = at + piece.offset;
             QTransform placement;
             placement.translate(topLeft.x(), topLeft.y());
@@ -155,6 +212,7 @@ struct CairoText {
     Writing writing;
     bench::CairoCanvas canvas{QSize(CanvasSide, CanvasSide)};
     Places places;
+    PeerPieces pieces{writing};
     explicit CairoText(const Writing& writing) : writing(writing) {
         cairo_t* cr = canvas.cr;
         cairo_select_font_face(cr, QFontInfo(writing.font).family().toUtf8().constData(),
@@ -172,7 +230,7 @@ struct CairoText {
     void press() {
         const QPointF at = places.next();
         cairo_t* cr = canvas.cr;
-        for (const Writing::Piece& piece : writing.pieces) {
+        for (const Writing::Piece& piece : pieces.next()) {
             const QPointF topLeft = at + piece.offset;
             cairo_identity_matrix(cr);
             cairo_translate(cr, topLeft.x(), topLeft.y());
@@ -194,7 +252,7 @@ template <class Peer> Side textPeer(const char* form, const Writing& writing) {
 
 Contest pressContest(const Press& press) {
     auto rig = std::make_shared<TextRig>(press);
-    const Writing writing(rig->pressFont(), press.vertical);
+    const Writing writing(rig->pressFont(), press);
     rig->click(); // loads the font, as the first press of a run does
     Side engine{"mouse down and up", bench::repeated([rig] { rig->click(); }), [press] {
                     TextRig fresh(press);
@@ -255,6 +313,11 @@ int main(int argc, char** argv) {
         {"tilted30 installed family", {"IPAPGothic", "30", false}},
         {"upright", {"ＭＳ Ｐゴシック", "0", false}},
         {"tilted30 vertical", {"ＭＳ Ｐゴシック", "30", true}},
+        {"new text tilted30", {"ＭＳ Ｐゴシック", "30", false, Novelty::Ending}},
+        {"new text upright", {"ＭＳ Ｐゴシック", "0", false, Novelty::Ending}},
+        {"new text tilted30 vertical", {"ＭＳ Ｐゴシック", "30", true, Novelty::Ending}},
+        {"all-new latin text tilted30", {"ＭＳ Ｐゴシック", "30", false, Novelty::Whole}},
+        {"all-new latin vertical text tilted30", {"ＭＳ Ｐゴシック", "30", true, Novelty::Whole}},
     };
     for (const auto& [name, press] : presses)
         runner.row(std::string("text press ") + name, [press] { return pressContest(press); });

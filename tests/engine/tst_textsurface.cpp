@@ -37,6 +37,16 @@ engine::FontHandle createFont(int height, int escapement = 0) {
                                0, 0, "IPAPGothic");
 }
 
+// What the surface prints at `at`, as QPainter::drawText writes it in the
+// painter's font: the top left at `at`, turned by `escapement` tenths of a degree.
+void drawTextAt(QPainter& painter, QPointF at, int escapement, const QString& text) {
+    QTransform placement;
+    placement.translate(at.x(), at.y());
+    placement.rotate(-escapement / 10.0);
+    painter.setTransform(placement);
+    painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), text);
+}
+
 } // namespace
 
 class TestTextSurface : public QObject {
@@ -218,6 +228,9 @@ class TestTextSurface : public QObject {
         QTest::newRow("outline-sized glyphs")   << "ABC"                 << 90 << 300  << false;
         QTest::newRow("underlined")             << "ABC"                 << 27 << 300  << true;
         QTest::newRow("line feed inside")       << "A\nB"                << 27 << 0    << false;
+        QTest::newRow("scripts and spaces")     << "Tokyo 東京 Wien"      << 23 << 450  << false;
+        QTest::newRow("digits and marks")       << "カナ12ひらが\u0301nä" << 21 << 0    << false;
+        QTest::newRow("ideograph and symbols")  << "(漢)「かな」ABC!"      << 25 << -300 << false;
         // clang-format on
     }
     void printingGivesTheDrawTextPixels() {
@@ -240,11 +253,31 @@ class TestTextSurface : public QObject {
         for (const QPointF at : {QPointF(60.25, 90.5), QPointF(101.7, 120.3)}) {
             t.surface.setTextPosition(at);
             t.surface.print(text);
-            QTransform placement;
-            placement.translate(at.x(), at.y());
-            placement.rotate(-escapement / 10.0);
-            painter.setTransform(placement);
-            painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
+            drawTextAt(painter, at, escapement, text);
+        }
+        painter.end();
+        QCOMPARE(t.surface.image(), expected);
+        engine::DeleteObject(handle);
+    }
+
+    // Ever new texts, each of three script runs never written before, so that
+    // the kept runs are dropped in the middle of a line now and then.
+    void everNewTextsGiveTheDrawTextPixels() {
+        TextSurface t;
+        const engine::FontHandle handle = createFont(17, 200);
+        engine::SelectObject(t.surface, handle);
+        QImage expected(t.surface.pixelSize(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(engine::fontRecord(handle)->font);
+        painter.setPen(QColor(0, 0, 255));
+        for (int i = 0; i < 120; ++i) {
+            const QString n = QString::number(i);
+            const QString text = "字" + n + "あ" + n + "カ" + n;
+            const QPointF at(i % 7 * 20 + 0.5, i % 11 * 15 + 0.25);
+            t.surface.setTextPosition(at);
+            t.surface.print(text);
+            drawTextAt(painter, at, 200, text);
         }
         painter.end();
         QCOMPARE(t.surface.image(), expected);

@@ -66,9 +66,7 @@ QRect RasterOutput::text(QPointF topLeft, const QString& text, const QFont& font
     p.setPen(colour);
     double advance = 0;
     double lineHeight = 0;
-    if (const ShapedLines::Line* line = m_shapedLines.line(text, font)) {
-        for (const QGlyphRun& run : line->runs)
-            p.drawGlyphRun(line->origin, run);
+    if (const std::optional<ShapedLines::Extent> line = m_shapedLines.draw(p, text, font)) {
         advance = line->advance;
         lineHeight = line->height;
     } else {

@@ -14,7 +14,7 @@ namespace engine::raster {
 // the general-purpose painter cannot do. Text and background pictures go through
 // one painter kept open on the image between reads, so a run of them costs no
 // painter set-up each; whoever reads or replaces the image ends it first. Text
-// is drawn as the glyph runs of lines shaped once and kept (ShapedLines).
+// is drawn from lines shaped once and kept (ShapedLines).
 class RasterOutput final : public SurfaceOutput {
   public:
     explicit RasterOutput(QImage& image) : m_image(image) {}

@@ -3,36 +3,49 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
-#include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 
 namespace engine::raster {
 
-// Lines of text shaped once and kept with their metrics, so that writing the
-// same text in the same font again shapes nothing and looks up no font engine:
-// the glyph runs hold their engine. A text press writes the same line at every
-// click, and vertical writing the same few characters.
+// Lines of text shaped once and kept, so that writing the same text in the same
+// font again shapes nothing and looks up no font engine. A line is kept as its
+// script runs, the pieces the shaper works on one at a time anyway: a new text
+// that shares runs with earlier ones shapes only its new runs. A text press
+// writes the same line at every click, vertical writing the same few characters.
 class ShapedLines {
   public:
-    struct Line {
-        // Drawn at `origin` from the line's top left, the runs give the pixels
-        // QPainter::drawText gives for the line with its baseline at the font's
-        // ascent.
-        QList<QGlyphRun> runs;
-        QPointF origin;
+    struct Extent {
         double advance = 0; // the width of the line
         double height = 0;  // ascent plus descent
     };
 
-    // The line `text` shaped in `font`, valid until the next call; nullptr where
-    // glyph runs would not give drawText's pixels: a text that breaks into more
-    // than one line, underlined, overlined or struck-out glyphs, and glyphs too
-    // large for the painter's glyph cache, which it draws as outlines.
-    const Line* line(const QString& text, const QFont& font);
+    // Draws `text` in `font` with its top left at the painter's origin, giving
+    // the pixels QPainter::drawText gives with the baseline at the font's ascent.
+    // Nothing is drawn, and nullopt given, where the kept runs would not give
+    // drawText's pixels: a text that breaks into more than one line, underlined,
+    // overlined or struck-out glyphs, and glyphs too large for the painter's
+    // glyph cache, which it draws as outlines.
+    std::optional<Extent> draw(QPainter& painter, const QString& text, const QFont& font);
 
   private:
+    // One script run shaped alone: drawn at `origin` from its top left, its
+    // baseline lies at the font's ascent. The laid-out line draws a run the
+    // first time; a run drawn again keeps its glyph runs, which draw faster.
+    struct Run {
+        std::unique_ptr<QTextLayout> layout;
+        QPointF origin;
+        double advance = 0; // to the next run, trailing spaces included
+        double height = 0;
+        bool drawn = false;
+        QList<QGlyphRun> glyphs;
+
+        void draw(QPainter& painter, QPointF at);
+    };
     struct Key {
         QString text;
         QFont font;
@@ -42,7 +55,11 @@ class ShapedLines {
         return qHashMulti(seed, key.text, key.font);
     }
 
-    QHash<Key, std::optional<Line>> m_lines;
+    // Null where the run cannot be drawn as drawText draws it. Shared, so that a
+    // line's runs outlive the clearing of the kept ones.
+    std::shared_ptr<Run> run(const QString& text, const QFont& font);
+
+    QHash<Key, std::shared_ptr<Run>> m_runs;
 };
 
 } // namespace engine::raster
