@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -149,8 +151,11 @@ void largestFigures() {
     std::fflush(stdout);
 }
 
-// 100,000 figures: lines, circles of every fill style, polygons and texts.
-engine::Figures mixedFigures() {
+enum class FigureKind { Line, Circle, Polygon, Text };
+
+// 100,000 figures in turns: lines, circles of every fill style, polygons and
+// texts; or, with `only`, the quarter of them of that kind.
+engine::Figures mixedFigures(std::optional<FigureKind> only = {}) {
     engine::Figures figures;
     figures.restart({Qt::white, QImage()});
     QFont font;
@@ -158,42 +163,55 @@ engine::Figures mixedFigures() {
     for (int i = 0; i < 100000; ++i) {
         const QPointF at((i * 37) % CanvasSide, (i * 91) % CanvasSide);
         const QColor colour = QColor::fromHsv(i % 360, 200, 200);
-        switch (i % 4) {
-        case 0:
+        const auto kind = FigureKind(i % 4);
+        if (only && kind != *only)
+            continue;
+        switch (kind) {
+        case FigureKind::Line:
             figures.append(engine::Figures::Line{at, at + QPointF(40, 15), 1 + i % 9, colour});
             break;
-        case 1:
+        case FigureKind::Circle:
             figures.append(engine::Figures::Circle{at, 20, 1 + i % 3, colour, Qt::yellow,
                                                    engine::fill::Style(i % 8)});
             break;
-        case 2:
+        case FigureKind::Polygon:
             figures.append(engine::Figures::Chain{
                 {at * TwipsPerPixel, 300, 0.1 * i, -6.283185306 / 7, 0, 7, 1},
                 {QPointF(0, 0), QPointF(TwipsPerPixel, TwipsPerPixel)},
                 1,
                 colour});
             break;
-        default:
+        case FigureKind::Text:
             figures.append(engine::Figures::Text{at, "Veltrane", font, (i % 36) * 100, colour});
         }
     }
     return figures;
 }
 
-// Each export `Runs` times, the two in turns: the median, lowest and highest.
+void keepPdf(const engine::Figures& figures, QSize canvas) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bench::keep(vector::writePdf(figures, canvas, buffer));
+}
+
+// Each export `Runs` times, all in turns: the median, lowest and highest; the
+// PDF of each kind's quarter alone shows where its time goes.
 void exports() {
     constexpr int Runs = 5;
     const engine::Figures figures = mixedFigures();
+    const engine::Figures lines = mixedFigures(FigureKind::Line),
+                          circles = mixedFigures(FigureKind::Circle),
+                          polygons = mixedFigures(FigureKind::Polygon),
+                          texts = mixedFigures(FigureKind::Text);
     const QSize canvas(CanvasSide, CanvasSide);
     const std::pair<const char*, std::function<void()>> formats[] = {
         {"svg", [&] { bench::keep(vector::svgOf(figures, canvas)); }},
-        {"pdf",
-         [&] {
-             QByteArray pdf;
-             QBuffer buffer(&pdf);
-             buffer.open(QIODevice::WriteOnly);
-             bench::keep(vector::writePdf(figures, canvas, buffer));
-         }},
+        {"pdf", [&] { keepPdf(figures, canvas); }},
+        {"pdf, the 25,000 lines alone", [&] { keepPdf(lines, canvas); }},
+        {"pdf, the 25,000 circles alone", [&] { keepPdf(circles, canvas); }},
+        {"pdf, the 25,000 polygons alone", [&] { keepPdf(polygons, canvas); }},
+        {"pdf, the 25,000 texts alone", [&] { keepPdf(texts, canvas); }},
     };
     std::vector<std::vector<double>> seconds(std::size(formats));
     for (auto& [name, run] : formats)

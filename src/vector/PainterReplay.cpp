@@ -11,6 +11,8 @@ namespace vector {
 
 namespace {
 
+// Each figure sets the pen it draws with and leaves it set, the brush empty: a
+// PDF writer writes the pen out again at each change, so none is put back.
 class PainterOutput final : public engine::SurfaceOutput {
   public:
     PainterOutput(QPainter& painter, QSize canvas) : m_painter(painter), m_canvas(canvas) {}
@@ -39,7 +41,8 @@ class PainterOutput final : public engine::SurfaceOutput {
             [&](QPointF p) { path.lineTo(lineEnd(p, width)); });
         if (path.isEmpty())
             return {};
-        m_painter.strokePath(path, pen(width, colour));
+        m_painter.setPen(pen(width, colour));
+        m_painter.drawPath(path);
         return {};
     }
 
@@ -63,13 +66,27 @@ class PainterOutput final : public engine::SurfaceOutput {
             return {};
         }
         if (fillStyle != engine::fill::Transparent) {
-            m_painter.save();
-            m_painter.setClipPath(disc, Qt::IntersectClip);
+            // Whole pixels around the disc, which a PDF writes in a few characters.
             const QRectF box = disc.boundingRect() & QRectF(QPointF(0, 0), QSizeF(m_canvas));
-            m_painter.fillPath(hatchArea(fillStyle, box.adjusted(-1, -1, 1, 1)), fillColour);
+            const QRectF around(QPointF(std::floor(box.left()) - 1, std::floor(box.top()) - 1),
+                                QPointF(std::ceil(box.right()) + 1, std::ceil(box.bottom()) + 1));
+            const Hatch hatch = hatchWithin(fillStyle, around, Disc{c, radius});
+            // A clip and its end write the pen out as it then stands: each pen
+            // is set before them.
+            m_painter.setPen(edge);
+            m_painter.save();
+            if (hatch.stroked) {
+                m_painter.setPen(QPen(fillColour, DiagonalBandWidth, Qt::SolidLine, Qt::FlatCap));
+            } else {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.setBrush(fillColour);
+            }
+            m_painter.setClipPath(disc, Qt::IntersectClip);
+            m_painter.drawPath(hatch.path);
             m_painter.restore();
         }
-        m_painter.strokePath(disc, edge);
+        m_painter.setPen(edge);
+        m_painter.drawPath(disc);
         return {};
     }
 
