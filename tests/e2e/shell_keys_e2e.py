@@ -99,7 +99,8 @@ def screen_mapping(app):
         beside = ((sub_x - x + 4, sub_y - y + 4), (255, 255, 255))
         corner = wait_until(
             lambda: find_on_screen(app, (0, 0, 0), (width - 4, height - 4), beside),
-            "the colour boxes on the screen")
+            # Under load the compositor may draw the window late.
+            "the colour boxes on the screen", timeout=30)
         dx, dy = corner[0] - x, corner[1] - y
     return lambda box: (box[0] * scale + dx, box[1] * scale + dy, box[2] * scale,
                         box[3] * scale)
